@@ -1,0 +1,63 @@
+#include "frmabout.h"
+
+#include "app/binding.h"
+#include "contact.h"
+#include "form/form.h"
+
+#include <QPalette>
+
+using namespace Qt::StringLiterals;
+using form::Control;
+using form::FontDesc;
+using form::Kind;
+
+namespace {
+
+constexpr int clientWidth = 6780;
+constexpr int clientHeight = 5415;
+
+constexpr QStringView background = u":/assets/about.jpg";
+
+constexpr FontDesc sans12{u"MS Sans Serif", 12};
+constexpr FontDesc sans135{u"MS Sans Serif", 13.5};
+constexpr FontDesc sans18{u"MS Sans Serif", 18};
+
+constexpr form::ColourValue menuText = 0x80000007;
+constexpr form::ColourValue inactiveTitleBar = 0x80000003;
+
+// clang-format off
+constexpr Control controls[] = {
+    {Kind::Label,   u"Label1", 0, u"За програмата:", {1800, 120, 2775, 495},  sans18,  inactiveTitleBar, {}, 0},
+    {Kind::Label,   u"Label1", 1, u"Автор:",         {240, 1320, 1335, 375},  sans135, inactiveTitleBar, {}, 1},
+    {Kind::TextBox, u"Text1",  0, contact::authorName, {2520, 1320, 2655, 375}, sans12, {}, {}, 5},
+    {Kind::Label,   u"Label1", 2, u"E-mail:",        {240, 1920, 1335, 375},  sans135, inactiveTitleBar, {}, 2},
+    {Kind::TextBox, u"Text1",  1, contact::email,    {2520, 1920, 2655, 375}, sans12, {}, {}, 6},
+    {Kind::Label,   u"Label1", 3, u"IRC Nick:",      {240, 2520, 1335, 375},  sans135, inactiveTitleBar, {}, 3},
+    {Kind::TextBox, u"Text1",  2, contact::nick,     {2520, 2520, 2655, 375}, sans12, {}, {}, 7},
+    {Kind::Label,   u"Label1", 4, u"Версия:",        {240, 3120, 1335, 375},  sans135, inactiveTitleBar, {}, 4},
+    {Kind::TextBox, u"Text1",  3, u"1.2b",           {2520, 3120, 2655, 375}, sans12, {}, {}, 8},
+    {Kind::Button,  u"cmdok1", -1, u"ok",            {2640, 3960, 1455, 615}, sans12, {}, {}, 10},
+    {Kind::Label,   u"Label1", 5, u"При открити бъгове/грешки, пишете на посочения e-mail",
+                                                     {120, 4800, 6615, 495},  sans12,  inactiveTitleBar, {}, 9},
+};
+// clang-format on
+
+} // namespace
+
+frmabout::frmabout(QWidget *parent)
+    : QWidget(parent) {
+    setObjectName(u"frmabout"_s);
+    setAttribute(Qt::WA_DeleteOnClose); // unloading destroys the window
+    setWindowTitle(u"frmabout"_s);
+
+    QPalette own = palette();
+    own.setColor(QPalette::Window, form::colour(menuText, own));
+    setPalette(own);
+
+    form::addBackdrop(this, background);
+    form::build(this, nullptr, controls);
+    resize(form::pixels(clientWidth, clientHeight));
+    app::bindEvents(this);
+}
+
+void frmabout::cmdok1Click() { close(); }

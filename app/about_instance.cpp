@@ -1,0 +1,32 @@
+#include "about_instance.h"
+
+#include "about_window/frmabout.h"
+
+#include <optional>
+
+namespace app {
+
+namespace {
+std::optional<AboutObject> instance;
+}
+
+void AboutObject::show() {
+    if (!shown)
+        shown = new frmabout; // no owner: a top-level window of its own
+    shown->setWindowState(shown->windowState() & ~Qt::WindowMinimized);
+    shown->show();
+    shown->raise();
+    shown->activateWindow();
+}
+
+frmabout *AboutObject::window() const { return shown; }
+
+AboutObject *aboutInstance() { return instance ? &*instance : nullptr; }
+
+AboutObject &createAboutInstance() {
+    if (!instance)
+        instance.emplace();
+    return *instance;
+}
+
+} // namespace app

@@ -1,0 +1,67 @@
+#include "frame.h"
+
+#include "error.h"
+#include "main_window/frmtesk.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QScreen>
+
+#include <cstdlib>
+#include <exception>
+#include <new>
+
+using namespace Qt::StringLiterals;
+
+namespace app {
+
+namespace {
+
+[[noreturn]] void report(const Error &error) noexcept {
+    QMessageBox box(QMessageBox::Critical, title(),
+                    u"Грешка %1:\n\n%2"_s.arg(error.number).arg(error.description));
+    box.exec();
+    // Nothing more runs: no window is closed one by one, the About window
+    // goes with the process.
+    std::_Exit(EXIT_FAILURE);
+}
+
+void centre(QWidget *window) {
+    const QRect screen = window->screen()->availableGeometry();
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(screen.center());
+    window->move(frame.topLeft());
+}
+
+} // namespace
+
+QString title() { return u"Тескова таблица"_s; }
+
+void runGuarded(const std::function<void()> &command) noexcept {
+    try {
+        command();
+    } catch (const Error &error) {
+        report(error);
+    } catch (const std::bad_alloc &) {
+        report({outOfMemory, u"Out of memory"_s});
+    } catch (const std::exception &error) {
+        report({internalError, QString::fromLocal8Bit(error.what())});
+    } catch (...) {
+        report({internalError, u"Unknown error"_s});
+    }
+}
+
+int run(char *program) {
+    // Qt gets the program's name only: the program takes no command line.
+    int argc = 1;
+    char *argv[] = {program, nullptr};
+    QApplication application(argc, argv);
+    runGuarded([] {
+        auto *window = new Frmtesk;
+        centre(window);
+        window->show();
+    });
+    return QApplication::exec();
+}
+
+} // namespace app

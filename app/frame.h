@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+
+class QString;
+
+namespace app {
+
+struct Error;
+
+// The program's title, which captions the error report.
+QString title();
+
+// Starts the program: the main window, centred, then the event loop.
+int run(char *program);
+
+// The program-wide error trap. Runs `command`; if it fails, shows one
+// message box with the error's number and description and ends the process
+// with a non-zero status. No exception gets past it into Qt's event loop.
+void runGuarded(const std::function<void()> &command) noexcept;
+
+} // namespace app

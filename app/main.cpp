@@ -1,0 +1,3 @@
+#include "frame.h"
+
+int main(int, char **argv) { return app::run(argv[0]); }

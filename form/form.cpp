@@ -1,0 +1,209 @@
+#include "form.h"
+
+#include "app/error.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPalette>
+#include <QPixmap>
+#include <QPixmapCache>
+#include <QPushButton>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace form {
+
+QRect pixels(const Twips &twips) {
+    return {pixels(twips.left), pixels(twips.top), pixels(twips.width), pixels(twips.height)};
+}
+
+QSize pixels(int widthTwips, int heightTwips) {
+    return {pixels(widthTwips), pixels(heightTwips)};
+}
+
+namespace {
+
+// The desktop system colours the windows use, and the palette role that
+// plays each part in Qt's colour scheme.
+struct SystemColour {
+    int number;
+    QPalette::ColorRole role;
+};
+
+constexpr SystemColour systemColours[] = {
+    {3, QPalette::Mid},         // inactive title bar
+    {5, QPalette::Base},        // window (edit fields)
+    {7, QPalette::WindowText},  // menu text
+    {8, QPalette::Text},        // window text
+    {13, QPalette::Highlight},  // highlight
+    {15, QPalette::Button},     // button face
+    {18, QPalette::ButtonText}, // button text
+};
+
+constexpr ColourValue systemFlag = 0x80000000u;
+
+void installFaceSubstitutes() {
+    // Both faces cover Cyrillic; Comic Neue, the obvious casual face, does not.
+    QFont::insertSubstitution(u"MS Sans Serif"_s, u"PT Sans"_s);
+    QFont::insertSubstitution(u"Comic Sans MS"_s, u"Andika"_s);
+}
+
+constexpr char indexProperty[] = "index";
+
+QWidget *createWidget(const Control &c, QWidget *client) {
+    const QString caption = c.caption.toString();
+    QWidget *widget = nullptr;
+    switch (c.kind) {
+    case Kind::Label: {
+        auto *label = new QLabel(caption, client);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setWordWrap(true);
+        label->setAutoFillBackground(true); // opaque over the backdrop
+        widget = label;
+        break;
+    }
+    case Kind::Button: {
+        auto *button = new QPushButton(caption, client);
+        // Buttons keep the ordinary pointer whatever the window shows.
+        button->setCursor(Qt::ArrowCursor);
+        widget = button;
+        break;
+    }
+    case Kind::ComboBox: {
+        auto *combo = new QComboBox(client);
+        combo->setEditable(true);
+        // What the user types stays exactly as typed: no completion, no
+        // insertion on Enter, and no case-blind jump to a list entry (which
+        // the combo box does on Enter unless duplicates are allowed).
+        combo->setCompleter(nullptr);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->setDuplicatesEnabled(true);
+        combo->setCursor(Qt::ArrowCursor);
+        combo->setEditText(caption);
+        widget = combo;
+        break;
+    }
+    case Kind::TextBox: {
+        // The text boxes show fixed texts: selecting and copying work,
+        // editing does not.
+        auto *edit = new QLineEdit(caption, client);
+        edit->setReadOnly(true);
+        edit->setCursorPosition(0);
+        widget = edit;
+        break;
+    }
+    case Kind::Menu:
+    case Kind::MenuItem:
+        break;
+    }
+    widget->setGeometry(pixels(c.geometry));
+    if (c.font)
+        widget->setFont(font(*c.font));
+    if (c.back || c.fore) {
+        QPalette palette = widget->palette();
+        if (c.back)
+            palette.setColor(QPalette::Window, colour(*c.back, palette));
+        if (c.fore)
+            palette.setColor(QPalette::WindowText, colour(*c.fore, palette));
+        widget->setPalette(palette);
+    }
+    return widget;
+}
+
+bool takesFocus(Kind kind) {
+    return kind == Kind::Button || kind == Kind::ComboBox || kind == Kind::TextBox;
+}
+
+} // namespace
+
+QColor colour(ColourValue value, const QPalette &palette) {
+    if (!(value & systemFlag))
+        return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
+    const int number = int(value & 0xFF);
+    const auto *entry = std::ranges::find(systemColours, number, &SystemColour::number);
+    if (entry == std::end(systemColours))
+        throw app::Error{app::internalError, u"Unknown system colour %1"_s.arg(number)};
+    return palette.color(entry->role);
+}
+
+QFont font(const FontDesc &desc) {
+    static const bool substitutesInstalled = (installFaceSubstitutes(), true);
+    Q_UNUSED(substitutesInstalled);
+    QFont result(desc.face.toString());
+    result.setPointSizeF(desc.points);
+    result.setWeight(static_cast<QFont::Weight>(desc.weight));
+    result.setItalic(desc.italic);
+    return result;
+}
+
+void build(QWidget *client, QMenuBar *menuBar, std::span<const Control> controls) {
+    QMenu *menu = nullptr;
+    std::vector<std::pair<int, QWidget *>> focusable;
+    for (const Control &c : controls) {
+        QObject *object = nullptr;
+        if (c.kind == Kind::Menu) {
+            menu = menuBar->addMenu(c.caption.toString());
+            object = menu;
+        } else if (c.kind == Kind::MenuItem) {
+            object = menu->addAction(c.caption.toString());
+        } else {
+            QWidget *widget = createWidget(c, client);
+            if (takesFocus(c.kind))
+                focusable.emplace_back(c.tabIndex, widget);
+            object = widget;
+        }
+        object->setObjectName(c.name.toString());
+        if (c.index >= 0)
+            object->setProperty(indexProperty, c.index);
+    }
+    std::ranges::sort(focusable, {}, &std::pair<int, QWidget *>::first);
+    for (std::size_t i = 1; i < focusable.size(); ++i)
+        QWidget::setTabOrder(focusable[i - 1].second, focusable[i].second);
+    if (!focusable.empty())
+        focusable.front().second->setFocus();
+}
+
+QObject *find(const QWidget *window, QStringView name, int index) {
+    const auto candidates = window->findChildren<QObject *>(name.toString());
+    for (QObject *object : candidates) {
+        const QVariant own = object->property(indexProperty);
+        if ((own.isValid() ? own.toInt() : -1) == index)
+            return object;
+    }
+    return nullptr;
+}
+
+QPixmap picture(QStringView resource) {
+    const QString key = resource.toString();
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap))
+        return pixmap;
+    QImageReader reader(key);
+    const QImage image = reader.read();
+    if (image.isNull())
+        throw app::Error{app::invalidPicture,
+                         u"Invalid picture %1: %2"_s.arg(key, reader.errorString())};
+    pixmap = QPixmap::fromImage(image);
+    QPixmapCache::insert(key, pixmap);
+    return pixmap;
+}
+
+void addBackdrop(QWidget *client, QStringView resource) {
+    const QPixmap pixmap = picture(resource);
+    auto *backdrop = new QLabel(client);
+    backdrop->setObjectName(u"backdrop"_s);
+    backdrop->setPixmap(pixmap);
+    backdrop->setGeometry(QRect(QPoint(0, 0), pixmap.deviceIndependentSize().toSize()));
+    backdrop->lower();
+}
+
+} // namespace form

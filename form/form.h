@@ -1,0 +1,91 @@
+#pragma once
+
+// Turns the terms the window descriptions are written in (twips, colour
+// values, font descriptions) into Qt's, and builds windows from them.
+
+#include <QFont>
+#include <QRect>
+#include <QStringView>
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+class QColor;
+class QCursor;
+class QMenuBar;
+class QPalette;
+class QPixmap;
+class QWidget;
+
+namespace form {
+
+// Positions and sizes are in twips, 1/1440 inch: 15 to a pixel at 96 dpi.
+// Qt's logical pixels carry the scaling to HiDPI screens.
+inline constexpr int twipsPerPixel = 15;
+
+constexpr int pixels(int twips) { return twips / twipsPerPixel; }
+
+struct Twips {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+QRect pixels(const Twips &twips);
+QSize pixels(int widthTwips, int heightTwips);
+
+// A colour value: 0x00BBGGRR when the top bit is clear, otherwise the
+// desktop system colour numbered by the low byte.
+using ColourValue = std::uint32_t;
+
+QColor colour(ColourValue value, const QPalette &palette);
+
+// Face names stay as the descriptions give them; installed faces stand in
+// for them through Qt's font substitution.
+struct FontDesc {
+    QStringView face;
+    double points = 0;
+    int weight = 400;
+    bool italic = false;
+};
+
+QFont font(const FontDesc &desc);
+
+enum class Kind { Label, Button, ComboBox, TextBox, Menu, MenuItem };
+
+// One control of a window. A missing font or colour keeps Qt's default.
+// Menu items belong to the menu above them; menus have no geometry.
+struct Control {
+    Kind kind;
+    QStringView name;
+    int index = -1; // member of a control array, or -1
+    QStringView caption;
+    Twips geometry;
+    std::optional<FontDesc> font;
+    std::optional<ColourValue> back;
+    std::optional<ColourValue> fore;
+    int tabIndex = 0;
+};
+
+// Builds the controls onto `client` (menus into `menuBar`), sets the tab
+// order by tab index and puts the focus on the first control that takes it.
+void build(QWidget *client, QMenuBar *menuBar, std::span<const Control> controls);
+
+// Finds a built control by its name and, for array members, its index.
+QObject *find(const QWidget *window, QStringView name, int index = -1);
+
+template <typename T> T *find(const QWidget *window, QStringView name, int index = -1) {
+    return qobject_cast<T *>(find(window, name, index));
+}
+
+// Decodes a compiled-in picture once per process; throws app::Error when it
+// cannot be decoded.
+QPixmap picture(QStringView resource);
+
+// The picture at its natural size at the top-left of `client`, under every
+// control built later.
+void addBackdrop(QWidget *client, QStringView resource);
+
+} // namespace form

@@ -1,0 +1,145 @@
+#include "frmtesk.h"
+
+#include "app/about_instance.h"
+#include "app/binding.h"
+#include "elements.h"
+#include "form/form.h"
+
+#include <QComboBox>
+#include <QCursor>
+#include <QIcon>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPushButton>
+#include <QShortcut>
+
+using namespace Qt::StringLiterals;
+using form::Control;
+using form::FontDesc;
+using form::Kind;
+
+namespace {
+
+constexpr int clientWidth = 9945;
+constexpr int clientHeight = 8685;
+
+constexpr QStringView background = u":/assets/background.jpg";
+constexpr QStringView icon = u":/assets/glassware.ico";
+constexpr QStringView sword = u":/assets/sword.ico";
+
+constexpr FontDesc sans12{u"MS Sans Serif", 12};
+constexpr FontDesc sans18{u"MS Sans Serif", 18};
+constexpr FontDesc sans135{u"MS Sans Serif", 13.5};
+constexpr FontDesc sans135Bold{u"MS Sans Serif", 13.5, 700};
+constexpr FontDesc heading{u"Comic Sans MS", 18, 700, true};
+
+constexpr form::ColourValue red = 0x000000FF;
+constexpr form::ColourValue green = 0x0000FF00;
+constexpr form::ColourValue windowText = 0x80000008;
+constexpr form::ColourValue highlight = 0x8000000D;
+
+// clang-format off
+constexpr Control controls[] = {
+    {Kind::Menu,     u"mnuhelp",  -1, u"&Help", {}, {}, {}, {}, 0},
+    {Kind::MenuItem, u"about",    -1, u"about", {}, {}, {}, {}, 0},
+    {Kind::Label,    u"Label1",   -1, u"Наименование или съкращение", {1800, 120, 5895, 615}, heading, {}, {}, 0},
+    {Kind::ComboBox, u"cmbel",    -1, u"",               {960, 1080, 2055, 480},  sans135,     {}, {}, 1},
+    {Kind::Button,   u"cmdok",    -1, u"потвърди",       {4560, 1080, 1695, 495}, sans135Bold, {}, {}, 2},
+    {Kind::Button,   u"cmdclear", -1, u"изчисти",        {6720, 1080, 1575, 495}, sans135Bold, {}, {}, 9},
+    {Kind::Label,    u"lblname",  -1, u"",               {2280, 1920, 3495, 615}, sans18, red, {}, 16},
+    {Kind::Label,    u"lblno",    -1, u"",               {6240, 1920, 855, 615},  sans18, red, {}, 24},
+    {Kind::Label,    u"Label7",   -1, u"Група",          {960, 3120, 1575, 375},  sans12, {}, {}, 7},
+    {Kind::Label,    u"lblgr",    -1, u"",               {3480, 3120, 3615, 375}, sans12, windowText, green, 10},
+    {Kind::Label,    u"Label8",   -1, u"Период",         {960, 3840, 1575, 375},  sans12, {}, {}, 8},
+    {Kind::Label,    u"lblpe",    -1, u"",               {3480, 3840, 3615, 375}, sans12, windowText, green, 11},
+    {Kind::Label,    u"Label3",   -1, u"атомна маса",    {960, 4560, 1575, 375},  sans12, {}, {}, 3},
+    {Kind::Label,    u"lblam",    -1, u"",               {3480, 4560, 3615, 375}, sans12, windowText, green, 12},
+    {Kind::Label,    u"Label2",    2, u"г/мол",          {7800, 4560, 735, 375},  sans12, highlight, green, 19},
+    {Kind::Label,    u"Label4",   -1, u"T кипене",       {960, 5280, 1575, 375},  sans12, {}, {}, 4},
+    {Kind::Label,    u"lbltk",    -1, u"",               {3480, 5280, 3615, 375}, sans12, windowText, green, 13},
+    {Kind::Label,    u"Label2",    0, u"K",              {7800, 5280, 255, 375},  sans12, highlight, green, 17},
+    {Kind::Label,    u"Label5",   -1, u"Т Топене",       {960, 6000, 1575, 375},  sans12, {}, {}, 5},
+    {Kind::Label,    u"lbltt",    -1, u"",               {3480, 6000, 3615, 375}, sans12, windowText, green, 14},
+    {Kind::Label,    u"Label2",    1, u"K",              {7800, 6000, 255, 375},  sans12, highlight, green, 18},
+    {Kind::Label,    u"hjl",      -1, u"Плътност",       {960, 6720, 1575, 375},  sans12, {}, {}, 6},
+    {Kind::Label,    u"lblpl",    -1, u"",               {3480, 6720, 3615, 375}, sans12, windowText, green, 15},
+    {Kind::Label,    u"Label2",    3, u"кг/к.м.",        {7800, 6720, 735, 375},  sans12, highlight, green, 20},
+    {Kind::Button,   u"cm",       -1, u"Смяна курсор",   {600, 7800, 1695, 375},  {}, {}, {}, 22},
+    {Kind::Button,   u"cmdexit",  -1, u"Изход",          {3960, 7800, 1695, 375}, {}, {}, {}, 23},
+    {Kind::Button,   u"cmdabout", -1, u"За програмата:", {7320, 7800, 1575, 375}, {}, {}, {}, 21},
+};
+// clang-format on
+
+// The value labels in cell order: the look-up fills them, clear empties them.
+constexpr QStringView valueLabels[] = {u"lblname", u"lblgr", u"lblpe", u"lblam",
+                                       u"lbltk",   u"lbltt", u"lblpl", u"lblno"};
+static_assert(std::size(valueLabels) == elements::CellCount);
+
+} // namespace
+
+Frmtesk::Frmtesk(QWidget *parent)
+    : QMainWindow(parent) {
+    setObjectName(u"Frmtesk"_s);
+    setAttribute(Qt::WA_DeleteOnClose); // closing unloads the window for good
+    setWindowTitle(u"Тескова таблица (Кирвалд®)"_s);
+    setWindowIcon(QIcon(form::picture(icon)));
+
+    auto *client = new QWidget(this);
+    client->setObjectName(u"client"_s);
+    setCentralWidget(client);
+    form::addBackdrop(client, background);
+    form::build(client, menuBar(), controls);
+
+    cmbel = form::find<QComboBox>(this, u"cmbel");
+    for (QStringView symbol : elements::symbols())
+        cmbel->addItem(symbol.toString());
+    // Adding items selects the first one; the chooser starts empty.
+    cmbel->setCurrentIndex(-1);
+    cmbel->clearEditText();
+    for (std::size_t cell = 0; cell < values.size(); ++cell)
+        values[cell] = form::find<QLabel>(this, valueLabels[cell]);
+
+    // cmdexit is the window's Cancel button: Escape clicks it. A shortcut of
+    // this window does not fire while the chooser's list or the menu is open.
+    auto *cancel = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(cancel, &QShortcut::activated, form::find<QPushButton>(this, u"cmdexit"),
+            &QPushButton::click);
+
+    resize(form::pixels(clientWidth, clientHeight) +
+           QSize(0, menuBar()->sizeHint().height()));
+    app::bindEvents(this);
+}
+
+void Frmtesk::aboutClick() { app::createAboutInstance().show(); }
+
+void Frmtesk::cmdaboutClick() { app::createAboutInstance().show(); }
+
+void Frmtesk::cmClick() {
+    // Only the client area takes the window's pointer; the menu bar and the
+    // frame keep the system's, the buttons and the chooser their own.
+    if (pointer == ordinaryPointer) {
+        centralWidget()->setCursor(QCursor(form::picture(sword), 16, 16));
+        pointer = ownPointer;
+    } else {
+        centralWidget()->unsetCursor();
+        pointer = ordinaryPointer;
+    }
+}
+
+void Frmtesk::cmdclearClick() {
+    for (QLabel *label : values)
+        label->clear();
+}
+
+void Frmtesk::cmdexitClick() { close(); }
+
+void Frmtesk::cmdokClick() {
+    const elements::Element *row = elements::find(cmbel->currentText());
+    if (!row)
+        return;
+    // An absent cell (a density not given) empties its label rather than
+    // leaving the previous element's value beside this one.
+    for (std::size_t cell = 0; cell < values.size(); ++cell)
+        values[cell]->setText(row->cells[cell].toString());
+}
