@@ -81,12 +81,10 @@ QWidget *createWidget(const Control &c, QWidget *client) {
     case Kind::ComboBox: {
         auto *combo = new QComboBox(client);
         combo->setEditable(true);
-        // What the user types stays exactly as typed: no completion, no
-        // insertion on Enter, and no case-blind jump to a list entry (which
-        // the combo box does on Enter unless duplicates are allowed).
+        // What the user types stays exactly as typed: no completion, and no
+        // insertion into the list on Enter.
         combo->setCompleter(nullptr);
         combo->setInsertPolicy(QComboBox::NoInsert);
-        combo->setDuplicatesEnabled(true);
         combo->setCursor(Qt::ArrowCursor);
         combo->setEditText(caption);
         widget = combo;

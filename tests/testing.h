@@ -1,0 +1,94 @@
+#pragma once
+
+// Small helpers shared by the in-process tests: they drive the real windows
+// the way a user does and read back what a user sees.
+
+#include "form/form.h"
+#include "main_window/frmtesk.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+
+namespace testing {
+
+using namespace Qt::StringLiterals;
+
+inline constexpr QStringView valueLabels[] = {u"lblname", u"lblgr", u"lblpe", u"lblam",
+                                              u"lbltk",   u"lbltt", u"lblpl", u"lblno"};
+
+template <typename T = QWidget>
+T *control(const QWidget *window, QStringView name, int index = -1) {
+    T *found = form::find<T>(window, name, index);
+    if (!found)
+        qFatal("no control %s(%d)", qPrintable(name.toString()), index);
+    return found;
+}
+
+inline void click(const QWidget *window, QStringView button) {
+    QTest::mouseClick(control<QAbstractButton>(window, button), Qt::LeftButton);
+}
+
+inline QStringList values(const QWidget *window) {
+    QStringList texts;
+    for (QStringView name : valueLabels)
+        texts << control<QLabel>(window, name)->text();
+    return texts;
+}
+
+// Types `text` key by key into `widget`, any script.
+inline void type(QWidget *widget, const QString &text) {
+    for (QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+// Puts `text` into the chooser as if pasted: the edit text, nothing else.
+inline void choose(const QWidget *window, const QString &text) {
+    control<QComboBox>(window, u"cmbel")->setEditText(text);
+}
+
+inline void confirm(const QWidget *window, const QString &text) {
+    choose(window, text);
+    click(window, u"cmdok");
+}
+
+// The windows a user sees: shown, parentless top-levels (menus and the
+// chooser's list are windows of their own in Qt, with a parent).
+inline QList<QWidget *> openWindows() {
+    QList<QWidget *> open;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (!w->parentWidget() && w->isVisible())
+            open << w;
+    return open;
+}
+
+// Every top-level widget still alive, shown or not.
+inline qsizetype liveWindows() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    qsizetype count = 0;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        count += w->parentWidget() ? 0 : 1;
+    return count;
+}
+
+inline void closeAll() {
+    for (QWidget *w : openWindows())
+        w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A freshly built and shown main window.
+inline Frmtesk *showMainWindow() {
+    auto *window = new Frmtesk;
+    window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        qFatal("the main window did not become active");
+    return window;
+}
+
+} // namespace testing

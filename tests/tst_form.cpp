@@ -1,0 +1,157 @@
+// The form layer's conversions, and the compiled-in pictures it decodes.
+
+#include "app/error.h"
+#include "form/form.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFontInfo>
+#include <QImage>
+#include <QPalette>
+#include <QPixmap>
+#include <QTest>
+#include <QtEndian>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray resource(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("no resource %s", qPrintable(path));
+    return file.readAll();
+}
+
+quint16 le16(const QByteArray &b, qsizetype at) {
+    return qFromLittleEndian<quint16>(b.constData() + at);
+}
+quint32 le32(const QByteArray &b, qsizetype at) {
+    return qFromLittleEndian<quint32>(b.constData() + at);
+}
+quint16 be16(const QByteArray &b, qsizetype at) {
+    return qFromBigEndian<quint16>(b.constData() + at);
+}
+
+} // namespace
+
+class FormTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void twipsToPixels() {
+        QCOMPARE(form::pixels(form::Twips{1800, 120, 5895, 615}), QRect(120, 8, 393, 41));
+        QCOMPARE(form::pixels(9945, 8685), QSize(663, 579));
+    }
+
+    void colourValues_data() {
+        QTest::addColumn<uint>("value");
+        QTest::addColumn<QColor>("expected");
+        const QPalette p = QApplication::palette();
+        QTest::newRow("direct red, 0x00BBGGRR") << 0x000000FFu << QColor(255, 0, 0);
+        QTest::newRow("direct green") << 0x0000FF00u << QColor(0, 255, 0);
+        QTest::newRow("direct blue") << 0x00FF0000u << QColor(0, 0, 255);
+        QTest::newRow("3 inactive title bar") << 0x80000003u << p.color(QPalette::Mid);
+        QTest::newRow("5 window") << 0x80000005u << p.color(QPalette::Base);
+        QTest::newRow("7 menu text") << 0x80000007u << p.color(QPalette::WindowText);
+        QTest::newRow("8 window text") << 0x80000008u << p.color(QPalette::Text);
+        QTest::newRow("13 highlight") << 0x8000000Du << p.color(QPalette::Highlight);
+        QTest::newRow("15 button face") << 0x8000000Fu << p.color(QPalette::Button);
+        QTest::newRow("18 button text") << 0x80000012u << p.color(QPalette::ButtonText);
+    }
+    void colourValues() {
+        QFETCH(uint, value);
+        QFETCH(QColor, expected);
+        QCOMPARE(form::colour(value, QApplication::palette()), expected);
+    }
+
+    void unknownSystemColourIsAnError() {
+        QVERIFY_THROWS_EXCEPTION(app::Error, form::colour(0x80000063u, QApplication::palette()));
+    }
+
+    void fontDescriptions() {
+        const QFont plain = form::font({u"MS Sans Serif", 13.5, 700, false});
+        QCOMPARE(QFontInfo(plain).family(), u"PT Sans"_s);
+        QCOMPARE(plain.pointSizeF(), 13.5);
+        QCOMPARE(plain.weight(), QFont::Bold);
+        QVERIFY(!plain.italic());
+        const QFont casual = form::font({u"Comic Sans MS", 18, 400, true});
+        QCOMPARE(QFontInfo(casual).family(), u"Andika"_s);
+        QCOMPARE(casual.weight(), QFont::Normal);
+        QVERIFY(QFontInfo(casual).italic());
+        // Both stand-ins must draw Cyrillic themselves.
+        QVERIFY(QFontMetrics(plain).inFontUcs4(U'Ж'));
+        QVERIFY(QFontMetrics(casual).inFontUcs4(U'Ж'));
+    }
+
+    void undecodablePictureIsAnError() {
+        try {
+            form::picture(u":/assets/missing.jpg");
+            QFAIL("no error");
+        } catch (const app::Error &error) {
+            QCOMPARE(error.number, app::invalidPicture);
+            QVERIFY(!error.description.isEmpty());
+        }
+    }
+
+    void baselineJpegs_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("main background") << u":/assets/background.jpg"_s << QSize(723, 590);
+        QTest::newRow("About background") << u":/assets/about.jpg"_s << QSize(580, 435);
+    }
+    void baselineJpegs() {
+        QFETCH(QString, path);
+        QFETCH(QSize, size);
+        const QByteArray jpeg = resource(path);
+        QCOMPARE(be16(jpeg, 0), 0xFFD8);
+        // Walk the marker segments to the frame header.
+        qsizetype at = 2;
+        while (at + 4 <= jpeg.size() && quint8(jpeg[at + 1]) != 0xC0) {
+            const quint8 marker = quint8(jpeg[at + 1]);
+            QVERIFY2(marker < 0xC1 || marker > 0xCF || marker == 0xC4 || marker == 0xCC,
+                     "a frame other than baseline");
+            at += 2 + be16(jpeg, at + 2);
+        }
+        QVERIFY2(at + 10 <= jpeg.size(), "no baseline frame header");
+        QCOMPARE(quint8(jpeg[at + 4]), 8); // bits per sample
+        QCOMPARE(be16(jpeg, at + 5), size.height());
+        QCOMPARE(be16(jpeg, at + 7), size.width());
+        QCOMPARE(quint8(jpeg[at + 9]), 3); // 3 x 8 bits: 24-bit colour
+        QCOMPARE(form::picture(path).size(), size);
+    }
+
+    void paletteIcons_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("bits");
+        QTest::newRow("window icon, 16 colours") << u":/assets/glassware.ico"_s << 4;
+        QTest::newRow("sword pointer, 256 colours") << u":/assets/sword.ico"_s << 8;
+    }
+    void paletteIcons() {
+        QFETCH(QString, path);
+        QFETCH(int, bits);
+        const QByteArray ico = resource(path);
+        QCOMPARE(le16(ico, 0), 0);
+        QCOMPARE(le16(ico, 2), 1); // an icon, not a cursor
+        QCOMPARE(le16(ico, 4), 1);
+        QCOMPARE(quint8(ico[6]), 32);
+        QCOMPARE(quint8(ico[7]), 32);
+        QCOMPARE(le16(ico, 6 + 6), bits);
+        const quint32 offset = le32(ico, 6 + 12);
+        QCOMPARE(le32(ico, offset), 40u);               // BITMAPINFOHEADER
+        QCOMPARE(le32(ico, offset + 8), 64u);           // colour bits over the mask
+        QCOMPARE(le16(ico, offset + 14), bits);
+        const int colours = 1 << bits;
+        const int xorBytes = 32 * 32 * bits / 8, andBytes = 32 * 4;
+        QCOMPARE(le32(ico, 6 + 8), quint32(40 + colours * 4 + xorBytes + andBytes));
+        QCOMPARE(ico.size(), qsizetype(offset + 40 + colours * 4 + xorBytes + andBytes));
+
+        const QImage image = form::picture(path).toImage();
+        QCOMPARE(image.size(), QSize(32, 32));
+        QVERIFY(image.hasAlphaChannel());
+        QCOMPARE(qAlpha(image.pixel(0, 0)), 0); // the mask clears the corner
+    }
+};
+
+QTEST_MAIN(FormTest)
+#include "tst_form.moc"

@@ -1,0 +1,81 @@
+// Random chooser texts through the real "потвърди": no crash, and the labels
+// change only for an exact symbol.
+
+#include "main_window/elements.h"
+#include "testing.h"
+
+#include <QRandomGenerator>
+
+using namespace testing;
+
+namespace {
+
+QString randomText(QRandomGenerator &random) {
+    const auto symbols = elements::symbols();
+    switch (random.bounded(8)) {
+    case 0: // a symbol, sometimes one of the table's
+        return symbols[std::size_t(random.bounded(int(symbols.size())))].toString();
+    case 1: { // a symbol bent out of shape
+        QString s = symbols[std::size_t(random.bounded(43))].toString();
+        const int how = random.bounded(4);
+        return how == 0 ? s.toLower() : how == 1 ? s + u' ' : how == 2 ? u'\t' + s : s + QChar(0);
+    }
+    case 2: { // a lone surrogate next to a symbol
+        return u"H"_s + QChar(char16_t(0xD800 + random.bounded(0x800)));
+    }
+    default: { // any UTF-16 code units, control characters and mixed scripts
+        QString s(random.bounded(1, 16), Qt::Uninitialized);
+        for (QChar &c : s)
+            c = QChar(char16_t(random.bounded(0x10000)));
+        return s;
+    }
+    }
+}
+
+} // namespace
+
+class LookupFuzzTest : public QObject {
+    Q_OBJECT
+
+    QPointer<Frmtesk> window;
+
+private slots:
+    void init() { window = showMainWindow(); }
+    void cleanup() { closeAll(); }
+
+    void randomTexts() {
+        QRandomGenerator random(20261213);
+        auto *cmbel = control<QComboBox>(window, u"cmbel");
+        auto *cmdok = control<QAbstractButton>(window, u"cmdok");
+        int matches = 0;
+        for (int i = 0; i < 10000; ++i) {
+            const QString text = randomText(random);
+            const QStringList before = values(window);
+            cmbel->setEditText(text);
+            QTest::mouseClick(cmdok, Qt::LeftButton);
+            const QString seen = cmbel->currentText();
+            if (const elements::Element *row = elements::find(seen)) {
+                ++matches;
+                QCOMPARE(values(window)[0], row->cells[elements::Name].toString());
+            } else {
+                QCOMPARE(values(window), before);
+            }
+        }
+        QCOMPARE_GT(matches, 0);
+    }
+
+    void hugePastes() {
+        auto *cmbel = control<QComboBox>(window, u"cmbel");
+        confirm(window, u"Fe"_s);
+        const QStringList iron = values(window);
+        for (const QString &paste : {QString(1 << 20, u'H'), u"Fe"_s.repeated(1 << 19),
+                                     QString(1 << 20, QChar(0x0416))}) {
+            cmbel->setEditText(paste);
+            click(window, u"cmdok");
+            QCOMPARE(values(window), iron);
+        }
+    }
+};
+
+QTEST_MAIN(LookupFuzzTest)
+#include "tst_lookup_fuzz.moc"

@@ -1,0 +1,230 @@
+// The main window as it looks and behaves before any command runs.
+
+#include "main_window/elements.h"
+#include "testing.h"
+
+#include <QFontInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+using namespace testing;
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+    QPointer<Frmtesk> window;
+
+    // The window's described controls: everything on the client area but
+    // the backdrop picture.
+    QList<QWidget *> controls() const {
+        QList<QWidget *> list;
+        for (QWidget *w : window->centralWidget()->findChildren<QWidget *>(
+                 Qt::FindDirectChildrenOnly))
+            if (w->objectName() != u"backdrop")
+                list << w;
+        return list;
+    }
+
+private slots:
+    void init() { window = showMainWindow(); }
+    void cleanup() {
+        closeAll();
+        QVERIFY(!window);
+    }
+
+    void windowFrame() {
+        QCOMPARE(window->windowTitle(), u"Тескова таблица (Кирвалд®)"_s);
+        QVERIFY(!window->windowIcon().isNull());
+        QCOMPARE(window->centralWidget()->size(), QSize(663, 579));
+        QCOMPARE(openWindows(), QList<QWidget *>{window});
+        QCOMPARE(QApplication::activeWindow(), window.data());
+
+        const auto *backdrop = control<QLabel>(window, u"backdrop");
+        QCOMPARE(backdrop->geometry(), QRect(0, 0, 723, 590));
+        QCOMPARE(backdrop->pixmap().size(), QSize(723, 590));
+        QVERIFY(!backdrop->hasScaledContents());
+    }
+
+    void menu() {
+        const QList<QAction *> menus = window->menuBar()->actions();
+        QCOMPARE(menus.size(), 1);
+        QCOMPARE(menus[0]->text(), u"&Help"_s);
+        const QList<QAction *> items = menus[0]->menu()->actions();
+        QCOMPARE(items.size(), 1);
+        QCOMPARE(items[0]->text(), u"about"_s);
+        QCOMPARE(items[0]->objectName(), u"about"_s);
+        QVERIFY(items[0]->shortcut().isEmpty());
+    }
+
+    void controlsInsideAndApart() {
+        const QList<QWidget *> all = controls();
+        QCOMPARE(all.size(), 25);
+        const QRect client = window->centralWidget()->rect();
+        for (qsizetype i = 0; i < all.size(); ++i) {
+            QVERIFY2(client.contains(all[i]->geometry()), qPrintable(all[i]->objectName()));
+            for (qsizetype j = i + 1; j < all.size(); ++j)
+                QVERIFY2(!all[i]->geometry().intersects(all[j]->geometry()),
+                         qPrintable(all[i]->objectName() + u" overlaps "_s +
+                                    all[j]->objectName()));
+        }
+    }
+
+    void captionsFit() {
+        for (QWidget *w : controls()) {
+            const QFontMetrics metrics(w->font());
+            QString text;
+            int room = w->width();
+            if (auto *label = qobject_cast<QLabel *>(w)) {
+                text = label->text();
+            } else if (auto *button = qobject_cast<QPushButton *>(w)) {
+                text = button->text();
+                QStyleOptionButton option;
+                option.initFrom(button);
+                room = w->style()->subElementRect(QStyle::SE_PushButtonContents, &option, w).width();
+            }
+            QVERIFY2(metrics.horizontalAdvance(text) <= room,
+                     qPrintable(w->objectName() + u": "_s + text));
+            QVERIFY2(metrics.height() <= w->height(), qPrintable(w->objectName()));
+        }
+    }
+
+    void fontsResolveToInstalledFaces_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<double>("points");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("italic");
+        QTest::newRow("heading, casual bold italic") << u"Label1"_s << u"Andika"_s << 18.0 << true << true;
+        QTest::newRow("chooser, 13.5 points") << u"cmbel"_s << u"PT Sans"_s << 13.5 << false << false;
+        QTest::newRow("confirm, bold") << u"cmdok"_s << u"PT Sans"_s << 13.5 << true << false;
+        QTest::newRow("name value") << u"lblname"_s << u"PT Sans"_s << 18.0 << false << false;
+        QTest::newRow("row caption") << u"hjl"_s << u"PT Sans"_s << 12.0 << false << false;
+    }
+    void fontsResolveToInstalledFaces() {
+        QFETCH(QString, name);
+        QFETCH(QString, family);
+        QFETCH(double, points);
+        QFETCH(bool, bold);
+        QFETCH(bool, italic);
+        const QFontInfo info(control(window, name)->font());
+        QCOMPARE(info.family(), family);
+        QCOMPARE(info.pointSizeF(), points);
+        QCOMPARE(info.bold(), bold);
+        QCOMPARE(info.italic(), italic);
+    }
+
+    void coloursAndLetters_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QColor>("back");
+        QTest::addColumn<QColor>("fore");
+        const QPalette p = QApplication::palette();
+        const QColor green(0, 255, 0), red(255, 0, 0);
+        QTest::newRow("name value on red") << u"lblname"_s << -1 << QString() << red << p.color(QPalette::WindowText);
+        QTest::newRow("row value green on window text") << u"lblpl"_s << -1 << QString() << p.color(QPalette::Text) << green;
+        QTest::newRow("Latin T") << u"Label4"_s << -1 << u"\u0054 кипене"_s << p.color(QPalette::Window) << p.color(QPalette::WindowText);
+        QTest::newRow("Cyrillic Te") << u"Label5"_s << -1 << u"\u0422 \u0422опене"_s << p.color(QPalette::Window) << p.color(QPalette::WindowText);
+        QTest::newRow("unit 0, Latin K") << u"Label2"_s << 0 << u"\u004B"_s << p.color(QPalette::Highlight) << green;
+        QTest::newRow("unit 3") << u"Label2"_s << 3 << u"кг/к.м."_s << p.color(QPalette::Highlight) << green;
+    }
+    void coloursAndLetters() {
+        QFETCH(QString, name);
+        QFETCH(int, index);
+        QFETCH(QString, caption);
+        QFETCH(QColor, back);
+        QFETCH(QColor, fore);
+        const auto *label = control<QLabel>(window, name, index);
+        QCOMPARE(label->text(), caption);
+        QVERIFY(label->autoFillBackground());
+        QCOMPARE(label->palette().color(QPalette::Window), back);
+        QCOMPARE(label->palette().color(QPalette::WindowText), fore);
+    }
+
+    void unitLabelsStandOutOfIndexOrder() {
+        QList<int> topToBottom{0, 1, 2, 3};
+        std::ranges::sort(topToBottom, {}, [&](int i) { return control(window, u"Label2", i)->y(); });
+        QCOMPARE(topToBottom, (QList<int>{2, 0, 1, 3}));
+    }
+
+    void focusStartsInChooserAndTabCycles() {
+        QVERIFY(control(window, u"cmbel")->hasFocus());
+        const QStringList forward{u"cmdok"_s, u"cmdclear"_s, u"cmdabout"_s,
+                                  u"cm"_s,    u"cmdexit"_s,  u"cmbel"_s};
+        for (const QString &next : forward) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QVERIFY2(control(window, next)->hasFocus(), qPrintable(next));
+        }
+        for (qsizetype i = forward.size() - 2; i >= 0; --i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            QVERIFY2(control(window, forward[i])->hasFocus(), qPrintable(forward[i]));
+        }
+        for (QWidget *w : controls())
+            if (qobject_cast<QLabel *>(w))
+                QCOMPARE(w->focusPolicy(), Qt::NoFocus);
+    }
+
+    void chooserHoldsTheSymbolsInStoredOrder() {
+        const auto *cmbel = control<QComboBox>(window, u"cmbel");
+        QCOMPARE(cmbel->count(), 112);
+        const auto symbols = elements::symbols();
+        for (int i = 0; i < cmbel->count(); ++i)
+            QCOMPARE(cmbel->itemText(i), symbols[std::size_t(i)].toString());
+        QCOMPARE(cmbel->itemText(0), u"H"_s);
+        QCOMPARE(cmbel->itemText(42), u"Tc"_s);
+        QCOMPARE(cmbel->itemText(43), u"Ru"_s);
+        QCOMPARE(cmbel->itemText(103), u"Ku"_s);
+        QCOMPARE(cmbel->itemText(104), u"Ha"_s);
+        QCOMPARE(cmbel->itemText(111), u"Uub"_s);
+        QVERIFY(cmbel->isEditable());
+        QCOMPARE(cmbel->currentText(), QString());
+        QCOMPARE(cmbel->currentIndex(), -1);
+    }
+
+    // Typed text stays exactly as typed, goes into no list and runs nothing.
+    void typingKeepsTextAndListAndLabels_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("lower-case symbol") << u"h"_s;
+        QTest::newRow("prefix of several symbols") << u"C"_s;
+        QTest::newRow("exact symbol") << u"Fe"_s;
+        QTest::newRow("element name") << u"Hydrogen"_s;
+        QTest::newRow("Cyrillic") << u"Желязо"_s;
+    }
+    void typingKeepsTextAndListAndLabels() {
+        QFETCH(QString, typed);
+        auto *cmbel = control<QComboBox>(window, u"cmbel");
+        type(cmbel->lineEdit(), typed);
+        QCOMPARE(cmbel->currentText(), typed);
+        QTest::keyClick(cmbel->lineEdit(), Qt::Key_Return);
+        QTest::keyClick(cmbel->lineEdit(), Qt::Key_Enter);
+        QCOMPARE(cmbel->currentText(), typed);
+        QCOMPARE(cmbel->lineEdit()->selectedText(), QString());
+        QCOMPARE(cmbel->count(), 112);
+        QCOMPARE(cmbel->itemText(111), u"Uub"_s);
+        // Qt may select the entry that is exactly the typed text; no other.
+        QCOMPARE(cmbel->currentIndex(),
+                 cmbel->findText(typed, Qt::MatchExactly | Qt::MatchCaseSensitive));
+        QCOMPARE(values(window), QStringList(8, QString()));
+        QVERIFY(window->isVisible());
+    }
+
+    void resizingMovesNothing() {
+        QHash<QWidget *, QRect> before;
+        for (QWidget *w : controls())
+            before.insert(w, w->geometry());
+        const QRect backdrop = control(window, u"backdrop")->geometry();
+        for (const QSize size : {QSize(200, 150), QSize(1100, 900), QSize(663, 600)}) {
+            window->resize(size);
+            QTRY_COMPARE(window->size(), size);
+            for (auto it = before.cbegin(); it != before.cend(); ++it)
+                QCOMPARE(it.key()->geometry(), it.value());
+            QCOMPARE(control(window, u"backdrop")->geometry(), backdrop);
+        }
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_main_window.moc"
