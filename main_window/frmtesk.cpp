@@ -12,7 +12,7 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
-#include <QShortcut>
+#include <QKeyEvent>
 
 using namespace Qt::StringLiterals;
 using form::Control;
@@ -100,15 +100,20 @@ Frmtesk::Frmtesk(QWidget *parent)
     for (std::size_t cell = 0; cell < values.size(); ++cell)
         values[cell] = form::find<QLabel>(this, valueLabels[cell]);
 
-    // cmdexit is the window's Cancel button: Escape clicks it. A shortcut of
-    // this window does not fire while the chooser's list or the menu is open.
-    auto *cancel = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(cancel, &QShortcut::activated, form::find<QPushButton>(this, u"cmdexit"),
-            &QPushButton::click);
-
     resize(form::pixels(clientWidth, clientHeight) +
            QSize(0, menuBar()->sizeHint().height()));
     app::bindEvents(this);
+}
+
+void Frmtesk::keyPressEvent(QKeyEvent *event) {
+    // cmdexit is the window's Cancel button, as in a dialog: an Escape that
+    // no control used clicks it. The chooser's open list takes its own
+    // Escape, so that only closes the list.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        form::find<QPushButton>(this, u"cmdexit")->click();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void Frmtesk::aboutClick() { app::createAboutInstance().show(); }

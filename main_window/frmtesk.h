@@ -29,6 +29,9 @@ public:
     void cmdexitClick();
     void cmdokClick();
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     QComboBox *cmbel = nullptr;
     std::array<QLabel *, 8> values{}; // in cell order

@@ -1,0 +1,278 @@
+// The main window's commands and the About window they open.
+
+#include "about_window/frmabout.h"
+#include "app/about_instance.h"
+#include "main_window/elements.h"
+#include "testing.h"
+
+#include <QAbstractItemView>
+#include <QClipboard>
+#include <QMenu>
+#include <QMenuBar>
+
+using namespace testing;
+
+namespace {
+
+frmabout *aboutWindow() {
+    const app::AboutObject *instance = app::aboutInstance();
+    return instance ? instance->window() : nullptr;
+}
+
+QStringList cellsOf(const QString &symbol) {
+    QStringList cells;
+    for (QStringView cell : elements::find(symbol)->cells)
+        cells << cell.toString();
+    return cells;
+}
+
+bool showsSword(const QWidget *w) {
+    return w->cursor().shape() == Qt::BitmapCursor;
+}
+
+} // namespace
+
+class CommandsTest : public QObject {
+    Q_OBJECT
+
+    QPointer<Frmtesk> window;
+
+    frmabout *openAbout() {
+        click(window, u"cmdabout");
+        frmabout *about = aboutWindow();
+        if (about && !QTest::qWaitForWindowActive(about))
+            return nullptr;
+        return about;
+    }
+
+private slots:
+    void init() { window = showMainWindow(); }
+    void cleanup() {
+        closeAll();
+        QCOMPARE(liveWindows(), 0);
+    }
+
+    // Runs first: nothing has opened the About window in this process yet.
+    void aboutInstanceIsEmptyAtStart() {
+        QCOMPARE(app::aboutInstance(), nullptr);
+        QCOMPARE(openWindows().size(), 1);
+    }
+
+    // Steps: a symbol to type into the chooser, or a button to click.
+    void clearLookupAndToggleInterplay_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QString>("chooser");
+        QTest::addColumn<int>("pointer");
+        const QStringList none(8, QString());
+        const QStringList h = cellsOf(u"H"_s);
+        QTest::newRow("clear after H keeps H in the chooser") << QStringList{u"H"_s, u"cmdok"_s, u"cmdclear"_s} << none << u"H"_s << 0;
+        QTest::newRow("confirm again after clear") << QStringList{u"H"_s, u"cmdok"_s, u"cmdclear"_s, u"cmdok"_s} << h << u"H"_s << 0;
+        QTest::newRow("clear keeps an unknown text") << QStringList{u"xyz"_s, u"cmdclear"_s} << none << u"xyz"_s << 0;
+        QTest::newRow("clear with nothing shown") << QStringList{u"cmdclear"_s, u"cmdclear"_s} << none << QString() << 0;
+        QTest::newRow("toggle changes no label") << QStringList{u"H"_s, u"cmdok"_s, u"cm"_s} << h << u"H"_s << 99;
+        QTest::newRow("clear changes no pointer") << QStringList{u"cm"_s, u"cmdclear"_s} << none << QString() << 99;
+        QTest::newRow("About changes no pointer or label") << QStringList{u"H"_s, u"cmdok"_s, u"cm"_s, u"cmdabout"_s} << h << u"H"_s << 99;
+        QTest::newRow("two toggles") << QStringList{u"cm"_s, u"cm"_s} << none << QString() << 0;
+        QTest::newRow("three toggles") << QStringList{u"cm"_s, u"cm"_s, u"cm"_s} << none << QString() << 99;
+    }
+    void clearLookupAndToggleInterplay() {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, shown);
+        QFETCH(QString, chooser);
+        QFETCH(int, pointer);
+        for (const QString &step : steps) {
+            if (form::find<QAbstractButton>(window, step))
+                click(window, step);
+            else
+                type(control<QComboBox>(window, u"cmbel")->lineEdit(), step);
+        }
+        QCOMPARE(values(window), shown);
+        QCOMPARE(control<QComboBox>(window, u"cmbel")->currentText(), chooser);
+        QCOMPARE(window->mousePointer(), pointer);
+        QCOMPARE(showsSword(window->centralWidget()), pointer == 99);
+    }
+
+    void swordOverTheClientAreaOnly() {
+        click(window, u"cm");
+        const QCursor sword = window->centralWidget()->cursor();
+        QCOMPARE(sword.shape(), Qt::BitmapCursor);
+        QCOMPARE(sword.pixmap().size(), QSize(32, 32));
+        QCOMPARE(sword.hotSpot(), QPoint(16, 16));
+        // Labels show the window's pointer; buttons and the chooser their own.
+        QVERIFY(showsSword(control(window, u"lblname")));
+        QVERIFY(showsSword(control(window, u"backdrop")));
+        for (QStringView name : {u"cmbel", u"cmdok", u"cmdclear", u"cm", u"cmdexit", u"cmdabout"})
+            QVERIFY2(!showsSword(control(window, name)), qPrintable(name.toString()));
+        QVERIFY(!showsSword(window->menuBar()));
+        QVERIFY(!showsSword(window));
+    }
+
+    void aboutByButtonThenMenuGivesOneWindow() {
+        frmabout *first = openAbout();
+        QVERIFY(first);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        // Alt+H opens the menu; its first item is highlighted; Enter chooses it.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::AltModifier);
+        QMenu *help = window->menuBar()->actions()[0]->menu();
+        QTRY_VERIFY(help->isVisible());
+        QTest::keyClick(help, Qt::Key_Return);
+        QTRY_COMPARE(QApplication::activeWindow(), first);
+        QCOMPARE(aboutWindow(), first);
+        QCOMPARE(openWindows().size(), 2);
+        // It has no owner and no mode: the main window works meanwhile.
+        QCOMPARE(first->parentWidget(), nullptr);
+        QCOMPARE(first->windowModality(), Qt::NonModal);
+        confirm(window, u"Fe"_s);
+        QCOMPARE(values(window), cellsOf(u"Fe"_s));
+    }
+
+    void aboutIsBuiltAfreshEachTime() {
+        frmabout *about = openAbout();
+        QVERIFY(about);
+        const app::AboutObject *instance = app::aboutInstance();
+        QPointer<frmabout> first = about;
+        auto *author = control<QLineEdit>(about, u"Text1", 0);
+        const QString stored = author->text();
+        author->setText(u"changed"_s);
+        about->resize(700, 500);
+        click(about, u"cmdok1");
+        QTRY_VERIFY(!first);
+        QCOMPARE(openWindows(), QList<QWidget *>{window});
+
+        about = openAbout();
+        QVERIFY(about);
+        QCOMPARE(app::aboutInstance(), instance);
+        QCOMPARE(control<QLineEdit>(about, u"Text1", 0)->text(), stored);
+        QCOMPARE(control<QLineEdit>(about, u"Text1", 3)->text(), u"1.2b"_s);
+        QCOMPARE(about->size(), QSize(452, 361));
+        QCOMPARE(about->windowTitle(), u"frmabout"_s);
+        QVERIFY(control(about, u"Text1", 0)->hasFocus());
+
+        // The close box unloads it the same way.
+        first = about;
+        about->close();
+        QTRY_VERIFY(!first);
+        QCOMPARE(values(window), QStringList(8, QString()));
+    }
+
+    void aboutWindowLooksAsDescribed() {
+        frmabout *about = openAbout();
+        QVERIFY(about);
+        QCOMPARE(control<QLabel>(about, u"backdrop")->geometry(), QRect(0, 0, 580, 435));
+        QCOMPARE(about->palette().color(QPalette::Window),
+                 QApplication::palette().color(QPalette::WindowText));
+        QVERIFY(about->windowIcon().cacheKey() != window->windowIcon().cacheKey());
+        const QStringList captions{u"За програмата:"_s, u"Автор:"_s, u"E-mail:"_s, u"IRC Nick:"_s,
+                                   u"Версия:"_s,
+                                   u"При открити бъгове/грешки, пишете на посочения e-mail"_s};
+        for (int i = 0; i < captions.size(); ++i) {
+            auto *label = control<QLabel>(about, u"Label1", i);
+            QCOMPARE(label->text(), captions[i]);
+            QVERIFY(label->autoFillBackground());
+            QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->width(),
+                     qPrintable(captions[i]));
+        }
+        for (int i = 0; i < 4; ++i) {
+            auto *box = control<QLineEdit>(about, u"Text1", i);
+            QVERIFY(!box->text().isEmpty());
+            QVERIFY(QFontMetrics(box->font()).horizontalAdvance(box->text()) <= box->width());
+        }
+        QVERIFY(control<QLineEdit>(about, u"Text1", 1)->text().contains(u'@'));
+    }
+
+    void aboutTabOrder() {
+        frmabout *about = openAbout();
+        QVERIFY(about);
+        const QList<QWidget *> order{control(about, u"Text1", 1), control(about, u"Text1", 2),
+                                     control(about, u"Text1", 3), control(about, u"cmdok1"),
+                                     control(about, u"Text1", 0)};
+        QVERIFY(control(about, u"Text1", 0)->hasFocus());
+        for (QWidget *next : order) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+    }
+
+    void textBoxesAreReadOnly() {
+        frmabout *about = openAbout();
+        QVERIFY(about);
+        auto *box = control<QLineEdit>(about, u"Text1", 1);
+        const QString stored = box->text();
+        box->setFocus();
+        QApplication::clipboard()->setText(u"pasted"_s);
+        type(box, u"typed"_s);
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(box->text(), stored);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(box->selectedText(), stored);
+        QCOMPARE(QApplication::clipboard()->text(), stored);
+    }
+
+    void enterAndEscapeCloseNoAboutWindow() {
+        QPointer<frmabout> about = openAbout();
+        QVERIFY(about);
+        for (QStringView name : {u"Text1", u"cmdok1"}) {
+            QWidget *target = control(about, name, name == u"Text1" ? 0 : -1);
+            target->setFocus();
+            QTest::keyClick(target, Qt::Key_Return);
+            QTest::keyClick(target, Qt::Key_Escape);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(about && about->isVisible());
+        QVERIFY(window && window->isVisible());
+    }
+
+    void aboutComesBackFromMinimised() {
+        frmabout *about = openAbout();
+        QVERIFY(about);
+        about->showMinimized();
+        QTRY_VERIFY(about->isMinimized());
+        click(window, u"cmdabout");
+        QTRY_VERIFY(!about->isMinimized());
+        QCOMPARE(aboutWindow(), about);
+    }
+
+    void exitClosesOnlyTheMainWindow() {
+        QPointer<frmabout> about = openAbout();
+        QVERIFY(about);
+        click(window, u"cmdexit");
+        QTRY_VERIFY(!window);
+        QVERIFY(about && about->isVisible());
+        QCOMPARE(openWindows(), QList<QWidget *>{about.data()});
+    }
+
+    void escapeClicksExit() {
+        QTest::keyClick(control<QComboBox>(window, u"cmbel")->lineEdit(), Qt::Key_Escape);
+        QTRY_VERIFY(!window);
+    }
+
+    void escapeWithTheListOpenOnlyClosesIt() {
+        auto *cmbel = control<QComboBox>(window, u"cmbel");
+        cmbel->showPopup();
+        QTRY_VERIFY(cmbel->view()->isVisible());
+        QTest::keyClick(cmbel->view(), Qt::Key_Escape);
+        QTRY_VERIFY(!cmbel->view()->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(window && window->isVisible());
+    }
+
+    void enterInTheChooserNeverExits() {
+        auto *edit = control<QComboBox>(window, u"cmbel")->lineEdit();
+        for (const QString &text : {QString(), u"H"_s, u"Fe"_s}) {
+            edit->setText(text);
+            QTest::keyClick(edit, Qt::Key_Return);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(window && window->isVisible());
+    }
+};
+
+QTEST_MAIN(CommandsTest)
+#include "tst_commands.moc"
