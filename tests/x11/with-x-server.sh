@@ -2,6 +2,7 @@
 # Runs a command under a fresh Xvfb server with the openbox window manager,
 # then stops both. Usage: with-x-server.sh COMMAND [ARG...]
 set -euo pipefail
+source "$(dirname "$0")/lib.sh"
 
 work=$(mktemp -d)
 cleanup() {
@@ -12,24 +13,16 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# wait_for SECONDS COMMAND...: polls until COMMAND succeeds or time runs out.
-wait_for() {
-    local deadline=$((SECONDS + $1)); shift
-    until "$@"; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.05
-    done
-}
-
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 x_pid=$!
-wait_for 20 test -s "$work/display" || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+wait_for 20 test -s "$work/display" || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
 export DISPLAY=":$(head -n1 "$work/display")"
 
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 wm_pid=$!
 wait_for 20 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' \
-    || { echo "openbox did not start" >&2; cat "$work/openbox.log" >&2; exit 1; }
+    || { cat "$work/openbox.log" >&2; fail "openbox did not start"; }
 
 unset QT_QPA_PLATFORM
+export XDG_RUNTIME_DIR=$work
 "$@"
