@@ -60,4 +60,6 @@ frmabout::frmabout(QWidget *parent)
     app::bindEvents(this);
 }
 
-void frmabout::cmdok1Click() { close(); }
+void frmabout::cmdok1Click() {
+    close();
+}

@@ -19,9 +19,13 @@ void AboutObject::show() {
     shown->activateWindow();
 }
 
-frmabout *AboutObject::window() const { return shown; }
+frmabout *AboutObject::window() const {
+    return shown;
+}
 
-AboutObject *aboutInstance() { return instance ? &*instance : nullptr; }
+AboutObject *aboutInstance() {
+    return instance ? &*instance : nullptr;
+}
 
 AboutObject &createAboutInstance() {
     if (!instance)

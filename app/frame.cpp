@@ -35,7 +35,9 @@ void centre(QWidget *window) {
 
 } // namespace
 
-QString title() { return u"Тескова таблица"_s; }
+QString title() {
+    return u"Тескова таблица"_s;
+}
 
 void runGuarded(const std::function<void()> &command) noexcept {
     try {

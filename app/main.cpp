@@ -1,3 +1,5 @@
 #include "frame.h"
 
-int main(int, char **argv) { return app::run(argv[0]); }
+int main(int, char **argv) {
+    return app::run(argv[0]);
+}

@@ -24,7 +24,9 @@ namespace form {
 // Qt's logical pixels carry the scaling to HiDPI screens.
 inline constexpr int twipsPerPixel = 15;
 
-constexpr int pixels(int twips) { return twips / twipsPerPixel; }
+constexpr int pixels(int twips) {
+    return twips / twipsPerPixel;
+}
 
 struct Twips {
     int left = 0;

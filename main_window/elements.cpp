@@ -78,9 +78,13 @@ constexpr QStringView symbolList[] = {
 
 } // namespace
 
-std::span<const Element> table() { return rows; }
+std::span<const Element> table() {
+    return rows;
+}
 
-std::span<const QStringView> symbols() { return symbolList; }
+std::span<const QStringView> symbols() {
+    return symbolList;
+}
 
 const Element *find(QStringView text) {
     // QStringView's == compares code unit by code unit: no case folding,

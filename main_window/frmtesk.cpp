@@ -8,11 +8,11 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
-#include <QKeyEvent>
 
 using namespace Qt::StringLiterals;
 using form::Control;
@@ -100,8 +100,7 @@ Frmtesk::Frmtesk(QWidget *parent)
     for (std::size_t cell = 0; cell < values.size(); ++cell)
         values[cell] = form::find<QLabel>(this, valueLabels[cell]);
 
-    resize(form::pixels(clientWidth, clientHeight) +
-           QSize(0, menuBar()->sizeHint().height()));
+    resize(form::pixels(clientWidth, clientHeight) + QSize(0, menuBar()->sizeHint().height()));
     app::bindEvents(this);
 }
 
@@ -116,9 +115,13 @@ void Frmtesk::keyPressEvent(QKeyEvent *event) {
     QMainWindow::keyPressEvent(event);
 }
 
-void Frmtesk::aboutClick() { app::createAboutInstance().show(); }
+void Frmtesk::aboutClick() {
+    app::createAboutInstance().show();
+}
 
-void Frmtesk::cmdaboutClick() { app::createAboutInstance().show(); }
+void Frmtesk::cmdaboutClick() {
+    app::createAboutInstance().show();
+}
 
 void Frmtesk::cmClick() {
     // Only the client area takes the window's pointer; the menu bar and the
@@ -137,7 +140,9 @@ void Frmtesk::cmdclearClick() {
         label->clear();
 }
 
-void Frmtesk::cmdexitClick() { close(); }
+void Frmtesk::cmdexitClick() {
+    close();
+}
 
 void Frmtesk::cmdokClick() {
     const elements::Element *row = elements::find(cmbel->currentText());

@@ -66,15 +66,23 @@ private slots:
         QTest::addColumn<int>("pointer");
         const QStringList none(8, QString());
         const QStringList h = cellsOf(u"H"_s);
-        QTest::newRow("clear after H keeps H in the chooser") << QStringList{u"H"_s, u"cmdok"_s, u"cmdclear"_s} << none << u"H"_s << 0;
-        QTest::newRow("confirm again after clear") << QStringList{u"H"_s, u"cmdok"_s, u"cmdclear"_s, u"cmdok"_s} << h << u"H"_s << 0;
-        QTest::newRow("clear keeps an unknown text") << QStringList{u"xyz"_s, u"cmdclear"_s} << none << u"xyz"_s << 0;
-        QTest::newRow("clear with nothing shown") << QStringList{u"cmdclear"_s, u"cmdclear"_s} << none << QString() << 0;
-        QTest::newRow("toggle changes no label") << QStringList{u"H"_s, u"cmdok"_s, u"cm"_s} << h << u"H"_s << 99;
-        QTest::newRow("clear changes no pointer") << QStringList{u"cm"_s, u"cmdclear"_s} << none << QString() << 99;
-        QTest::newRow("About changes no pointer or label") << QStringList{u"H"_s, u"cmdok"_s, u"cm"_s, u"cmdabout"_s} << h << u"H"_s << 99;
+        QTest::newRow("clear after H keeps H in the chooser")
+            << QStringList{u"H"_s, u"cmdok"_s, u"cmdclear"_s} << none << u"H"_s << 0;
+        QTest::newRow("confirm again after clear")
+            << QStringList{u"H"_s, u"cmdok"_s, u"cmdclear"_s, u"cmdok"_s} << h << u"H"_s << 0;
+        QTest::newRow("clear keeps an unknown text")
+            << QStringList{u"xyz"_s, u"cmdclear"_s} << none << u"xyz"_s << 0;
+        QTest::newRow("clear with nothing shown")
+            << QStringList{u"cmdclear"_s, u"cmdclear"_s} << none << QString() << 0;
+        QTest::newRow("toggle changes no label")
+            << QStringList{u"H"_s, u"cmdok"_s, u"cm"_s} << h << u"H"_s << 99;
+        QTest::newRow("clear changes no pointer")
+            << QStringList{u"cm"_s, u"cmdclear"_s} << none << QString() << 99;
+        QTest::newRow("About changes no pointer or label")
+            << QStringList{u"H"_s, u"cmdok"_s, u"cm"_s, u"cmdabout"_s} << h << u"H"_s << 99;
         QTest::newRow("two toggles") << QStringList{u"cm"_s, u"cm"_s} << none << QString() << 0;
-        QTest::newRow("three toggles") << QStringList{u"cm"_s, u"cm"_s, u"cm"_s} << none << QString() << 99;
+        QTest::newRow("three toggles")
+            << QStringList{u"cm"_s, u"cm"_s, u"cm"_s} << none << QString() << 99;
     }
     void clearLookupAndToggleInterplay() {
         QFETCH(QStringList, steps);
@@ -164,9 +172,10 @@ private slots:
         QCOMPARE(about->palette().color(QPalette::Window),
                  QApplication::palette().color(QPalette::WindowText));
         QVERIFY(about->windowIcon().cacheKey() != window->windowIcon().cacheKey());
-        const QStringList captions{u"За програмата:"_s, u"Автор:"_s, u"E-mail:"_s, u"IRC Nick:"_s,
-                                   u"Версия:"_s,
-                                   u"При открити бъгове/грешки, пишете на посочения e-mail"_s};
+        const QStringList captions{
+            u"За програмата:"_s, u"Автор:"_s,
+            u"E-mail:"_s,        u"IRC Nick:"_s,
+            u"Версия:"_s,        u"При открити бъгове/грешки, пишете на посочения e-mail"_s};
         for (int i = 0; i < captions.size(); ++i) {
             auto *label = control<QLabel>(about, u"Label1", i);
             QCOMPARE(label->text(), captions[i]);

@@ -72,7 +72,8 @@ private slots:
         QTest::newRow("undecodable picture") << u"picture"_s << u"481"_s << 1;
         QTest::newRow("undecodable picture, About open") << u"picture+about"_s << u"481"_s << 2;
         QTest::newRow("memory exhausted") << u"memory"_s << u"7: Out of memory"_s << 1;
-        QTest::newRow("other failure, About open") << u"other+about"_s << u"toolkit step failed"_s << 2;
+        QTest::newRow("other failure, About open")
+            << u"other+about"_s << u"toolkit step failed"_s << 2;
     }
     void oneBoxThenTheProcessEnds() {
         QFETCH(QString, which);

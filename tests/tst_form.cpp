@@ -138,8 +138,8 @@ private slots:
         QCOMPARE(quint8(ico[7]), 32);
         QCOMPARE(le16(ico, 6 + 6), bits);
         const quint32 offset = le32(ico, 6 + 12);
-        QCOMPARE(le32(ico, offset), 40u);               // BITMAPINFOHEADER
-        QCOMPARE(le32(ico, offset + 8), 64u);           // colour bits over the mask
+        QCOMPARE(le32(ico, offset), 40u);     // BITMAPINFOHEADER
+        QCOMPARE(le32(ico, offset + 8), 64u); // colour bits over the mask
         QCOMPARE(le16(ico, offset + 14), bits);
         const int colours = 1 << bits;
         const int xorBytes = 32 * 32 * bits / 8, andBytes = 32 * 4;

@@ -44,7 +44,8 @@ private slots:
             QVERIFY(seen.insert(e.symbol.toString()).second);
             QCOMPARE(e.symbol, symbols[k]);
             QCOMPARE(e.cells[elements::AtomicNumber].toString(), QString::number(k + 1));
-            QVERIFY2(group.match(e.cells[elements::Group]).hasMatch(), qPrintable(e.symbol.toString()));
+            QVERIFY2(group.match(e.cells[elements::Group]).hasMatch(),
+                     qPrintable(e.symbol.toString()));
             if (e.cells[elements::Density].isNull())
                 withoutDensity << e.symbol.toString();
             for (QStringView cell : e.cells) {
@@ -64,19 +65,43 @@ private slots:
     void confirmShowsTheRow_data() {
         QTest::addColumn<QString>("symbol");
         QTest::addColumn<QStringList>("shown");
-        QTest::newRow("H, every cell") << u"H"_s << row({u"Hydrogen", u"IA", u"1", u"1.00797", u"20.4", u"14", u"0.08375", u"1"});
-        QTest::newRow("C") << u"C"_s << row({u"Carbon", u"IVA", u"2", u"12.0115", u"5100", u"3823", u"2267", u"6"});
-        QTest::newRow("He, not shadowed by H") << u"He"_s << row({u"Helium", u"VIIIA", u"1", u"4.0026", u"4.21", u"1", u"0.1664", u"2"});
-        QTest::newRow("Fe") << u"Fe"_s << row({u"Iron", u"VIII", u"4", u"55.847", u"3300", u"1808", u"7874", u"26"});
-        QTest::newRow("Tc, last row") << u"Tc"_s << row({u"Technetium", u"VIIB", u"5", u"98.906", u"4900", u"2445", u"11500", u"43"});
-        QTest::newRow("Ti keeps 47.9") << u"Ti"_s << row({u"Titanium", u"IVB", u"4", u"47.9", u"3530", u"1933", u"4507", u"22"});
-        QTest::newRow("O keeps 16") << u"O"_s << row({u"Oxygen", u"VIA", u"2", u"16", u"90.2", u"55", u"1.3318", u"8"});
-        QTest::newRow("Cl, name mended") << u"Cl"_s << row({u"Chlorine", u"VIIA", u"3", u"35.453", u"238.5", u"172", u"3.214", u"17"});
-        QTest::newRow("As, name mended") << u"As"_s << row({u"Arsenic", u"VA", u"4", u"74.9216", u"886", u"1090", u"5727", u"33"});
-        QTest::newRow("V, mass mended") << u"V"_s << row({u"Vanadium", u"VB", u"4", u"50.942", u"3300", u"2163", u"6110", u"23"});
-        QTest::newRow("Co, mass mended") << u"Co"_s << row({u"Cobalt", u"VIII", u"4", u"58.9332", u"3170", u"1768", u"8900", u"27"});
-        QTest::newRow("Br, density in kg/m3") << u"Br"_s << row({u"Bromine", u"VIIA", u"4", u"79.904", u"331.9", u"266", u"3120", u"35"});
-        QTest::newRow("Na, no density") << u"Na"_s << row({u"Sodium", u"IA", u"3", u"22.9898", u"1165", u"371", u"", u"11"});
+        QTest::newRow("H, every cell")
+            << u"H"_s
+            << row({u"Hydrogen", u"IA", u"1", u"1.00797", u"20.4", u"14", u"0.08375", u"1"});
+        QTest::newRow("C") << u"C"_s
+                           << row({u"Carbon", u"IVA", u"2", u"12.0115", u"5100", u"3823", u"2267",
+                                   u"6"});
+        QTest::newRow("He, not shadowed by H")
+            << u"He"_s
+            << row({u"Helium", u"VIIIA", u"1", u"4.0026", u"4.21", u"1", u"0.1664", u"2"});
+        QTest::newRow("Fe") << u"Fe"_s
+                            << row({u"Iron", u"VIII", u"4", u"55.847", u"3300", u"1808", u"7874",
+                                    u"26"});
+        QTest::newRow("Tc, last row")
+            << u"Tc"_s
+            << row({u"Technetium", u"VIIB", u"5", u"98.906", u"4900", u"2445", u"11500", u"43"});
+        QTest::newRow("Ti keeps 47.9")
+            << u"Ti"_s
+            << row({u"Titanium", u"IVB", u"4", u"47.9", u"3530", u"1933", u"4507", u"22"});
+        QTest::newRow("O keeps 16")
+            << u"O"_s << row({u"Oxygen", u"VIA", u"2", u"16", u"90.2", u"55", u"1.3318", u"8"});
+        QTest::newRow("Cl, name mended")
+            << u"Cl"_s
+            << row({u"Chlorine", u"VIIA", u"3", u"35.453", u"238.5", u"172", u"3.214", u"17"});
+        QTest::newRow("As, name mended")
+            << u"As"_s
+            << row({u"Arsenic", u"VA", u"4", u"74.9216", u"886", u"1090", u"5727", u"33"});
+        QTest::newRow("V, mass mended")
+            << u"V"_s
+            << row({u"Vanadium", u"VB", u"4", u"50.942", u"3300", u"2163", u"6110", u"23"});
+        QTest::newRow("Co, mass mended")
+            << u"Co"_s
+            << row({u"Cobalt", u"VIII", u"4", u"58.9332", u"3170", u"1768", u"8900", u"27"});
+        QTest::newRow("Br, density in kg/m3")
+            << u"Br"_s
+            << row({u"Bromine", u"VIIA", u"4", u"79.904", u"331.9", u"266", u"3120", u"35"});
+        QTest::newRow("Na, no density")
+            << u"Na"_s << row({u"Sodium", u"IA", u"3", u"22.9898", u"1165", u"371", u"", u"11"});
     }
     void confirmShowsTheRow() {
         QFETCH(QString, symbol);

@@ -68,8 +68,8 @@ private slots:
         auto *cmbel = control<QComboBox>(window, u"cmbel");
         confirm(window, u"Fe"_s);
         const QStringList iron = values(window);
-        for (const QString &paste : {QString(1 << 20, u'H'), u"Fe"_s.repeated(1 << 19),
-                                     QString(1 << 20, QChar(0x0416))}) {
+        for (const QString &paste :
+             {QString(1 << 20, u'H'), u"Fe"_s.repeated(1 << 19), QString(1 << 20, QChar(0x0416))}) {
             cmbel->setEditText(paste);
             click(window, u"cmdok");
             QCOMPARE(values(window), iron);

@@ -21,8 +21,8 @@ class MainWindowTest : public QObject {
     // the backdrop picture.
     QList<QWidget *> controls() const {
         QList<QWidget *> list;
-        for (QWidget *w : window->centralWidget()->findChildren<QWidget *>(
-                 Qt::FindDirectChildrenOnly))
+        for (QWidget *w :
+             window->centralWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             if (w->objectName() != u"backdrop")
                 list << w;
         return list;
@@ -67,8 +67,7 @@ private slots:
             QVERIFY2(client.contains(all[i]->geometry()), qPrintable(all[i]->objectName()));
             for (qsizetype j = i + 1; j < all.size(); ++j)
                 QVERIFY2(!all[i]->geometry().intersects(all[j]->geometry()),
-                         qPrintable(all[i]->objectName() + u" overlaps "_s +
-                                    all[j]->objectName()));
+                         qPrintable(all[i]->objectName() + u" overlaps "_s + all[j]->objectName()));
         }
     }
 
@@ -83,7 +82,8 @@ private slots:
                 text = button->text();
                 QStyleOptionButton option;
                 option.initFrom(button);
-                room = w->style()->subElementRect(QStyle::SE_PushButtonContents, &option, w).width();
+                room =
+                    w->style()->subElementRect(QStyle::SE_PushButtonContents, &option, w).width();
             }
             QVERIFY2(metrics.horizontalAdvance(text) <= room,
                      qPrintable(w->objectName() + u": "_s + text));
@@ -97,8 +97,10 @@ private slots:
         QTest::addColumn<double>("points");
         QTest::addColumn<bool>("bold");
         QTest::addColumn<bool>("italic");
-        QTest::newRow("heading, casual bold italic") << u"Label1"_s << u"Andika"_s << 18.0 << true << true;
-        QTest::newRow("chooser, 13.5 points") << u"cmbel"_s << u"PT Sans"_s << 13.5 << false << false;
+        QTest::newRow("heading, casual bold italic")
+            << u"Label1"_s << u"Andika"_s << 18.0 << true << true;
+        QTest::newRow("chooser, 13.5 points")
+            << u"cmbel"_s << u"PT Sans"_s << 13.5 << false << false;
         QTest::newRow("confirm, bold") << u"cmdok"_s << u"PT Sans"_s << 13.5 << true << false;
         QTest::newRow("name value") << u"lblname"_s << u"PT Sans"_s << 18.0 << false << false;
         QTest::newRow("row caption") << u"hjl"_s << u"PT Sans"_s << 12.0 << false << false;
@@ -124,12 +126,18 @@ private slots:
         QTest::addColumn<QColor>("fore");
         const QPalette p = QApplication::palette();
         const QColor green(0, 255, 0), red(255, 0, 0);
-        QTest::newRow("name value on red") << u"lblname"_s << -1 << QString() << red << p.color(QPalette::WindowText);
-        QTest::newRow("row value green on window text") << u"lblpl"_s << -1 << QString() << p.color(QPalette::Text) << green;
-        QTest::newRow("Latin T") << u"Label4"_s << -1 << u"\u0054 кипене"_s << p.color(QPalette::Window) << p.color(QPalette::WindowText);
-        QTest::newRow("Cyrillic Te") << u"Label5"_s << -1 << u"\u0422 \u0422опене"_s << p.color(QPalette::Window) << p.color(QPalette::WindowText);
-        QTest::newRow("unit 0, Latin K") << u"Label2"_s << 0 << u"\u004B"_s << p.color(QPalette::Highlight) << green;
-        QTest::newRow("unit 3") << u"Label2"_s << 3 << u"кг/к.м."_s << p.color(QPalette::Highlight) << green;
+        QTest::newRow("name value on red")
+            << u"lblname"_s << -1 << QString() << red << p.color(QPalette::WindowText);
+        QTest::newRow("row value green on window text")
+            << u"lblpl"_s << -1 << QString() << p.color(QPalette::Text) << green;
+        QTest::newRow("Latin T") << u"Label4"_s << -1 << u"\u0054 кипене"_s
+                                 << p.color(QPalette::Window) << p.color(QPalette::WindowText);
+        QTest::newRow("Cyrillic Te") << u"Label5"_s << -1 << u"\u0422 \u0422опене"_s
+                                     << p.color(QPalette::Window) << p.color(QPalette::WindowText);
+        QTest::newRow("unit 0, Latin K")
+            << u"Label2"_s << 0 << u"\u004B"_s << p.color(QPalette::Highlight) << green;
+        QTest::newRow("unit 3") << u"Label2"_s << 3 << u"кг/к.м."_s << p.color(QPalette::Highlight)
+                                << green;
     }
     void coloursAndLetters() {
         QFETCH(QString, name);
@@ -146,7 +154,8 @@ private slots:
 
     void unitLabelsStandOutOfIndexOrder() {
         QList<int> topToBottom{0, 1, 2, 3};
-        std::ranges::sort(topToBottom, {}, [&](int i) { return control(window, u"Label2", i)->y(); });
+        std::ranges::sort(topToBottom, {},
+                          [&](int i) { return control(window, u"Label2", i)->y(); });
         QCOMPARE(topToBottom, (QList<int>{2, 0, 1, 3}));
     }
 

@@ -222,10 +222,10 @@ QImage hexagonBackground() {
 
 // The 16 colours of the classic palette; the icon is drawn in them alone.
 const QList<QRgb> classic16 = {
-    qRgb(0, 0, 0),     qRgb(128, 0, 0),     qRgb(0, 128, 0),   qRgb(128, 128, 0),
-    qRgb(0, 0, 128),   qRgb(128, 0, 128),   qRgb(0, 128, 128), qRgb(192, 192, 192),
+    qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
+    qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
     qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
-    qRgb(0, 0, 255),   qRgb(255, 0, 255),   qRgb(0, 255, 255), qRgb(255, 255, 255),
+    qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255),
 };
 
 QImage glassware() {
@@ -338,8 +338,9 @@ int main(int argc, char **argv) {
     ok = writeFile(folder + u"/glassware.ico"_s, paletteIcon(icon16, icon, 4)) && ok;
 
     const QImage pointer = sword();
-    const QImage pointer256 = pointer.convertToFormat(QImage::Format_RGB32).convertToFormat(
-        QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+    const QImage pointer256 =
+        pointer.convertToFormat(QImage::Format_RGB32)
+            .convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
     ok = writeFile(folder + u"/sword.ico"_s, paletteIcon(pointer256, pointer, 8)) && ok;
     if (!ok)
         std::fprintf(stderr, "tesk_make_assets: could not write the pictures\n");
