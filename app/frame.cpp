@@ -2,6 +2,7 @@
 
 #include "error.h"
 #include "main_window/frmtesk.h"
+#include "version.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -58,6 +59,9 @@ int run(char *program) {
     int argc = 1;
     char *argv[] = {program, nullptr};
     QApplication application(argc, argv);
+    QApplication::setApplicationName(u"tesk"_s);
+    QApplication::setApplicationVersion(QString::fromUtf16(version::text));
+    QGuiApplication::setDesktopFileName(QString::fromUtf16(version::appId));
     runGuarded([] {
         auto *window = new Frmtesk;
         centre(window);

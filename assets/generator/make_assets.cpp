@@ -336,6 +336,13 @@ int main(int argc, char **argv) {
     const QImage icon16 = icon.convertToFormat(QImage::Format_Indexed8, classic16,
                                                Qt::ThresholdDither | Qt::AvoidDither);
     ok = writeFile(folder + u"/glassware.ico"_s, paletteIcon(icon16, icon, 4)) && ok;
+    // The same icon for the desktop's icon theme, which takes PNG.
+    QImage png = icon16.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < png.height(); ++y)
+        for (int x = 0; x < png.width(); ++x)
+            if (qAlpha(icon.pixel(x, y)) < 128)
+                png.setPixel(x, y, 0);
+    ok = png.save(folder + u"/glassware.png"_s, "PNG") && ok;
 
     const QImage pointer = sword();
     const QImage pointer256 =

@@ -1,0 +1,21 @@
+#!/bin/bash
+# Builds the Debian package, checks its record, and runs the packaged
+# program under a real X server.
+#   check-deb.sh BUILD_DIR X11_TEST_DIR CURSOR_PROBE
+set -euo pipefail
+build=$1 x11=$2 probe=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+(cd "$build" && cpack -B "$work" >/dev/null)
+deb=$(echo "$work"/tesk_1.00_*.deb)
+test -f "$deb"
+[[ $(dpkg-deb -f "$deb" Version) == 1.00 ]]
+depends=$(dpkg-deb -f "$deb" Depends)
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 fonts-paratype fonts-sil-andika; do
+    [[ $depends == *"$needed"* ]] || { echo "FAIL: no dependency on $needed: $depends" >&2; exit 1; }
+done
+dpkg-deb -x "$deb" "$work/root"
+test -f "$work/root/usr/share/applications/bg.tesk.Tesk.desktop"
+"$x11/with-x-server.sh" "$x11/scenarios.sh" close_box_ends_process "$work/root/usr/bin/tesk" "$probe"
+echo "PASS: Debian package"

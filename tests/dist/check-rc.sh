@@ -1,0 +1,29 @@
+#!/bin/bash
+# Compiles the Windows resource script and checks the version record and the
+# icon in the compiled resources.
+#   check-rc.sh CONFIGURED_RC
+set -euo pipefail
+rc=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+x86_64-w64-mingw32-windres --preprocessor=cpp -i "$rc" -O res -o "$work/tesk.res"
+x86_64-w64-mingw32-windres -i "$work/tesk.res" -O rc -o "$work/decompiled.rc"
+version=$(sed -n '/VERSIONINFO/,$p' "$work/decompiled.rc")
+
+expect() {
+    grep -qE "$1" <<<"$version" || { echo "FAIL: no /$1/ in the version record:" >&2; echo "$version" >&2; exit 1; }
+}
+expect '^ FILEVERSION 1, 0, 0, 0$'
+expect '^ PRODUCTVERSION 1, 0, 0, 0$'
+expect '^ FILETYPE 0x1$'
+expect 'VALUE "FileVersion", "1\.00"'
+expect 'VALUE "ProductVersion", "1\.00"'
+expect 'VALUE "Translation", 0x409, 1200'
+[[ $(grep -cE '^    BLOCK "[0-9A-F]{8}"' <<<"$version") == 1 ]] || { echo "FAIL: string tables" >&2; exit 1; }
+expect '^    BLOCK "040904B0"$'
+# One 32 x 32 icon image at 4 bits per pixel (16 colours): its bitmap header
+# starts 0x28 (size), 0x20 (width), 0x40 (height with the mask), 0x40001.
+grep -q 'RT_GROUP_ICON' "$work/decompiled.rc"
+grep -qE '^  0x28L *, 0x20L *, 0x40L *, 0x40001L' "$work/decompiled.rc"
+echo "PASS: Windows resources"
