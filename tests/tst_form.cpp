@@ -10,7 +10,6 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QTest>
-#include <QtEndian>
 
 using namespace Qt::StringLiterals;
 
@@ -23,14 +22,18 @@ QByteArray resource(const QString &path) {
     return file.readAll();
 }
 
+quint32 byteAt(const QByteArray &b, qsizetype at) {
+    return quint8(b.at(at));
+}
+
 quint16 le16(const QByteArray &b, qsizetype at) {
-    return qFromLittleEndian<quint16>(b.constData() + at);
+    return quint16(byteAt(b, at) | byteAt(b, at + 1) << 8);
 }
 quint32 le32(const QByteArray &b, qsizetype at) {
-    return qFromLittleEndian<quint32>(b.constData() + at);
+    return le16(b, at) | quint32(le16(b, at + 2)) << 16;
 }
 quint16 be16(const QByteArray &b, qsizetype at) {
-    return qFromBigEndian<quint16>(b.constData() + at);
+    return quint16(byteAt(b, at) << 8 | byteAt(b, at + 1));
 }
 
 } // namespace

@@ -83,6 +83,9 @@ private slots:
 
         QCOMPARE(liveWindows(), windows);
         QCOMPARE(window->findChildren<QObject *>().size(), objects);
+#ifdef __SANITIZE_ADDRESS__
+        QSKIP("AddressSanitizer holds freed memory back; resident size says nothing here");
+#endif
         const qint64 growth = residentBytes() - before;
         qInfo("resident memory grew by %lld KiB", growth / 1024);
         QCOMPARE_LT(growth, 1024 * 1024);

@@ -1,0 +1,8 @@
+#!/bin/bash
+# Checks that the C++ sources follow the project's .clang-format.
+#   check-format.sh SOURCE_DIR
+set -euo pipefail
+cd "$1"
+find app form main_window about_window assets tests -name '*.cpp' -o -name '*.h' \
+    | xargs clang-format --dry-run --Werror
+echo "PASS: formatting"
