@@ -104,8 +104,15 @@ QWidget *createWidget(const Control &c, QWidget *client) {
         break;
     }
     widget->setGeometry(pixels(c.geometry));
-    if (c.font)
-        widget->setFont(font(*c.font));
+    if (c.font) {
+        QFont own = font(*c.font);
+        // Fixed captions and stored values are drawn by their own face alone,
+        // which saves Qt a costly search for fallback faces at start-up; what
+        // the user types into the chooser may need any face, so it merges.
+        if (c.kind != Kind::ComboBox)
+            own.setStyleStrategy(QFont::NoFontMerging);
+        widget->setFont(own);
+    }
     if (c.back || c.fore) {
         QPalette palette = widget->palette();
         if (c.back)
@@ -186,11 +193,11 @@ QPixmap picture(QStringView resource) {
     if (QPixmapCache::find(key, &pixmap))
         return pixmap;
     QImageReader reader(key);
-    const QImage image = reader.read();
+    QImage image = reader.read();
     if (image.isNull())
         throw app::Error{app::invalidPicture,
                          u"Invalid picture %1: %2"_s.arg(key, reader.errorString())};
-    pixmap = QPixmap::fromImage(image);
+    pixmap = QPixmap::fromImage(std::move(image));
     QPixmapCache::insert(key, pixmap);
     return pixmap;
 }

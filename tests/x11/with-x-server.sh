@@ -1,6 +1,6 @@
 #!/bin/bash
 # Runs a command under a fresh Xvfb server with the openbox window manager,
-# then stops both. Usage: with-x-server.sh COMMAND [ARG...]
+# then stops both. Usage: with-x-server.sh [--no-wm] COMMAND [ARG...]
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
@@ -18,10 +18,14 @@ x_pid=$!
 wait_for 20 test -s "$work/display" || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
 export DISPLAY=":$(head -n1 "$work/display")"
 
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-wait_for 20 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' \
-    || { cat "$work/openbox.log" >&2; fail "openbox did not start"; }
+if [[ ${1:-} == --no-wm ]]; then
+    shift
+else
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    wm_pid=$!
+    wait_for 20 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' \
+        || { cat "$work/openbox.log" >&2; fail "openbox did not start"; }
+fi
 
 unset QT_QPA_PLATFORM
 export XDG_RUNTIME_DIR=$work
