@@ -104,15 +104,8 @@ QWidget *createWidget(const Control &c, QWidget *client) {
         break;
     }
     widget->setGeometry(pixels(c.geometry));
-    if (c.font) {
-        QFont own = font(*c.font);
-        // Fixed captions and stored values are drawn by their own face alone,
-        // which saves Qt a costly search for fallback faces at start-up; what
-        // the user types into the chooser may need any face, so it merges.
-        if (c.kind != Kind::ComboBox)
-            own.setStyleStrategy(QFont::NoFontMerging);
-        widget->setFont(own);
-    }
+    if (c.font)
+        widget->setFont(font(*c.font));
     if (c.back || c.fore) {
         QPalette palette = widget->palette();
         if (c.back)
@@ -143,7 +136,9 @@ QColor colour(ColourValue value, const QPalette &palette) {
 QFont font(const FontDesc &desc) {
     static const bool substitutesInstalled = (installFaceSubstitutes(), true);
     Q_UNUSED(substitutesInstalled);
-    QFont result(desc.face.toString());
+    // Asking for the substitute itself spares Qt a search through every
+    // installed face for one that stands in for a face it does not have.
+    QFont result(QFont::substitute(desc.face.toString()));
     result.setPointSizeF(desc.points);
     result.setWeight(static_cast<QFont::Weight>(desc.weight));
     result.setItalic(desc.italic);

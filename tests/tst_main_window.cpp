@@ -88,7 +88,7 @@ private slots:
             QVERIFY2(metrics.horizontalAdvance(text) <= room,
                      qPrintable(w->objectName() + u": "_s + text));
             QVERIFY2(metrics.height() <= w->height(), qPrintable(w->objectName()));
-            // Captions are drawn by their own face alone, without fallbacks.
+            // The stand-in face itself covers every caption.
             for (char32_t c : text.toUcs4())
                 QVERIFY2(metrics.inFontUcs4(c), qPrintable(w->objectName() + u": "_s + text));
         }
