@@ -4,6 +4,7 @@
 // the way a user does and read back what a user sees.
 
 #include "form/form.h"
+#include "main_window/elements.h"
 #include "main_window/frmtesk.h"
 
 #include <QAbstractButton>
@@ -44,6 +45,17 @@ inline QStringList values(const QWidget *window) {
 inline void type(QWidget *widget, const QString &text) {
     for (QChar c : text)
         QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+// What the value labels show with nothing looked up.
+inline const QStringList noValues(8, QString());
+
+// The eight cells of `symbol`'s row, as the value labels show them.
+inline QStringList cellsOf(const QString &symbol) {
+    QStringList cells;
+    for (QStringView cell : elements::find(symbol)->cells)
+        cells << cell.toString();
+    return cells;
 }
 
 // Puts `text` into the chooser as if pasted: the edit text, nothing else.

@@ -19,13 +19,6 @@ frmabout *aboutWindow() {
     return instance ? instance->window() : nullptr;
 }
 
-QStringList cellsOf(const QString &symbol) {
-    QStringList cells;
-    for (QStringView cell : elements::find(symbol)->cells)
-        cells << cell.toString();
-    return cells;
-}
-
 bool showsSword(const QWidget *w) {
     return w->cursor().shape() == Qt::BitmapCursor;
 }
@@ -64,25 +57,24 @@ private slots:
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<QString>("chooser");
         QTest::addColumn<int>("pointer");
-        const QStringList none(8, QString());
         const QStringList h = cellsOf(u"H"_s);
         QTest::newRow("clear after H keeps H in the chooser")
-            << QStringList{u"H"_s, u"cmdok"_s, u"cmdclear"_s} << none << u"H"_s << 0;
+            << QStringList{u"H"_s, u"cmdok"_s, u"cmdclear"_s} << noValues << u"H"_s << 0;
         QTest::newRow("confirm again after clear")
             << QStringList{u"H"_s, u"cmdok"_s, u"cmdclear"_s, u"cmdok"_s} << h << u"H"_s << 0;
         QTest::newRow("clear keeps an unknown text")
-            << QStringList{u"xyz"_s, u"cmdclear"_s} << none << u"xyz"_s << 0;
+            << QStringList{u"xyz"_s, u"cmdclear"_s} << noValues << u"xyz"_s << 0;
         QTest::newRow("clear with nothing shown")
-            << QStringList{u"cmdclear"_s, u"cmdclear"_s} << none << QString() << 0;
+            << QStringList{u"cmdclear"_s, u"cmdclear"_s} << noValues << QString() << 0;
         QTest::newRow("toggle changes no label")
             << QStringList{u"H"_s, u"cmdok"_s, u"cm"_s} << h << u"H"_s << 99;
         QTest::newRow("clear changes no pointer")
-            << QStringList{u"cm"_s, u"cmdclear"_s} << none << QString() << 99;
+            << QStringList{u"cm"_s, u"cmdclear"_s} << noValues << QString() << 99;
         QTest::newRow("About changes no pointer or label")
             << QStringList{u"H"_s, u"cmdok"_s, u"cm"_s, u"cmdabout"_s} << h << u"H"_s << 99;
-        QTest::newRow("two toggles") << QStringList{u"cm"_s, u"cm"_s} << none << QString() << 0;
+        QTest::newRow("two toggles") << QStringList{u"cm"_s, u"cm"_s} << noValues << QString() << 0;
         QTest::newRow("three toggles")
-            << QStringList{u"cm"_s, u"cm"_s, u"cm"_s} << none << QString() << 99;
+            << QStringList{u"cm"_s, u"cm"_s, u"cm"_s} << noValues << QString() << 99;
     }
     void clearLookupAndToggleInterplay() {
         QFETCH(QStringList, steps);
@@ -162,7 +154,7 @@ private slots:
         first = about;
         about->close();
         QTRY_VERIFY(!first);
-        QCOMPARE(values(window), QStringList(8, QString()));
+        QCOMPARE(values(window), noValues);
     }
 
     void aboutWindowLooksAsDescribed() {

@@ -19,8 +19,6 @@ QStringList row(std::initializer_list<const char16_t *> cells) {
     return list;
 }
 
-const QStringList nothing(8, QString());
-
 } // namespace
 
 class LookupTest : public QObject {
@@ -153,11 +151,7 @@ private slots:
         QFETCH(QString, shownAs);
         for (const QString &symbol : confirmed)
             confirm(window, symbol);
-        const elements::Element *expected = elements::find(shownAs);
-        QStringList cells;
-        for (QStringView cell : expected->cells)
-            cells << cell.toString();
-        QCOMPARE(values(window), cells);
+        QCOMPARE(values(window), cellsOf(shownAs));
     }
 
     void pickFromListThenConfirm() {
@@ -168,7 +162,7 @@ private slots:
         QTest::mouseClick(cmbel->view()->viewport(), Qt::LeftButton, {}, he.center());
         QTRY_VERIFY(!cmbel->view()->isVisible());
         QCOMPARE(cmbel->currentText(), u"He"_s);
-        QCOMPARE(values(window), nothing); // picking runs nothing
+        QCOMPARE(values(window), noValues); // picking runs nothing
         click(window, u"cmdok");
         QCOMPARE(values(window)[0], u"Helium"_s);
     }

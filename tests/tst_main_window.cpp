@@ -219,7 +219,7 @@ private slots:
         // Qt may select the entry that is exactly the typed text; no other.
         QCOMPARE(cmbel->currentIndex(),
                  cmbel->findText(typed, Qt::MatchExactly | Qt::MatchCaseSensitive));
-        QCOMPARE(values(window), QStringList(8, QString()));
+        QCOMPARE(values(window), noValues);
         QVERIFY(window->isVisible());
     }
 
