@@ -69,3 +69,19 @@ click_at() {
 }
 
 main_title='Тескова таблица (Кирвалд®)'
+
+# menu_height ID: the height of the main window's menu bar, which lies above
+# its 579 px high client area inside the same X window.
+menu_height() {
+    local x y w h
+    read -r x y w h < <(geometry "$1")
+    echo $((h - 579))
+}
+
+# click_button ID NAME: clicks the centre of a button of the main window.
+click_button() {
+    local -A centres=([cmdok]="340 85" [cmdabout]="540 532" [cmdexit]="320 532" [cm]="75 532")
+    local x y
+    read -r x y <<<"${centres[$2]}"
+    click_at "$1" "$x" $(($(menu_height "$1") + y))
+}

@@ -17,8 +17,7 @@ until id=$(window_of "$pid" "$main_title"); do
     ((SECONDS < deadline)) || fail "no main window under valgrind"
     sleep 0.2
 done
-read -r x y w h < <(geometry "$id")
-click_at "$id" 540 $((h - 579 + 532))
+click_button "$id" cmdabout
 until about=$(window_of "$pid" frmabout); do
     ((SECONDS < deadline)) || fail "no About window under valgrind"
     sleep 0.2

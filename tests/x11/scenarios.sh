@@ -51,22 +51,13 @@ two_copies_are_independent() {
     ends_with 0 "$pid"
 }
 
-# cmdabout and cmdexit sit on the bottom row; the menu bar lies above the
-# client area, so their places are offset by its height.
-menu_height() {
-    local x y w h
-    read -r x y w h < <(geometry "$1")
-    echo $((h - 579))
-}
-
 about_outlives_main_window() {
     start
-    local id about menu
+    local id about
     id=$(wait_window "$pid" "$main_title")
-    menu=$(menu_height "$id")
-    click_at "$id" 540 $((menu + 532))           # За програмата:
+    click_button "$id" cmdabout
     about=$(wait_window "$pid" frmabout)
-    click_at "$id" 320 $((menu + 532))           # Изход
+    click_button "$id" cmdexit
     wait_for 20 bash -c "! xwininfo -id $id >/dev/null 2>&1" || fail "main window stayed"
     still_running "$pid"
     xwininfo -id "$about" | grep -q 'IsViewable' || fail "About window closed with the main window"
@@ -89,10 +80,10 @@ sword_pointer_toggles() {
     xdotool mousemove "$bg_x" "$bg_y"
     probe_until '^[0-9]+ [0-9]+ [0-9]+ [0-9]+ 0$'    # an ordinary, green-free pointer
     local ordinary; ordinary=$("$probe")
-    click_at "$id" 75 $((menu + 532))                 # Смяна курсор
+    click_button "$id" cm
     xdotool mousemove "$bg_x" "$bg_y"
     probe_until '^32 32 16 16 [1-9][0-9]*$'           # the green sword, hot spot at its centre
-    click_at "$id" 75 $((menu + 532))
+    click_button "$id" cm
     xdotool mousemove "$bg_x" "$bg_y"
     probe_until "^$ordinary\$"
     close_window "$id"
