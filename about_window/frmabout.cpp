@@ -1,6 +1,5 @@
 #include "frmabout.h"
 
-#include "app/binding.h"
 #include "contact.h"
 #include "form/form.h"
 
@@ -25,8 +24,13 @@ constexpr FontDesc sans18{u"MS Sans Serif", 18};
 constexpr form::ColourValue menuText = 0x80000007;
 constexpr form::ColourValue inactiveTitleBar = 0x80000003;
 
+// The version text is this window's own text, not the executable's version
+// (which the package and the Windows version record carry).
+constexpr QStringView versionText = u"1.2b";
+
 // clang-format off
 constexpr Control controls[] = {
+    // kind         name    index caption        left, top, width, height (twips)  font  back  fore  tab index
     {Kind::Label,   u"Label1", 0, u"За програмата:", {1800, 120, 2775, 495},  sans18,  inactiveTitleBar, {}, 0},
     {Kind::Label,   u"Label1", 1, u"Автор:",         {240, 1320, 1335, 375},  sans135, inactiveTitleBar, {}, 1},
     {Kind::TextBox, u"Text1",  0, contact::authorName, {2520, 1320, 2655, 375}, sans12, {}, {}, 5},
@@ -35,7 +39,7 @@ constexpr Control controls[] = {
     {Kind::Label,   u"Label1", 3, u"IRC Nick:",      {240, 2520, 1335, 375},  sans135, inactiveTitleBar, {}, 3},
     {Kind::TextBox, u"Text1",  2, contact::nick,     {2520, 2520, 2655, 375}, sans12, {}, {}, 7},
     {Kind::Label,   u"Label1", 4, u"Версия:",        {240, 3120, 1335, 375},  sans135, inactiveTitleBar, {}, 4},
-    {Kind::TextBox, u"Text1",  3, u"1.2b",           {2520, 3120, 2655, 375}, sans12, {}, {}, 8},
+    {Kind::TextBox, u"Text1",  3, versionText,       {2520, 3120, 2655, 375}, sans12, {}, {}, 8},
     {Kind::Button,  u"cmdok1", -1, u"ok",            {2640, 3960, 1455, 615}, sans12, {}, {}, 10},
     {Kind::Label,   u"Label1", 5, u"При открити бъгове/грешки, пишете на посочения e-mail",
                                                      {120, 4800, 6615, 495},  sans12,  inactiveTitleBar, {}, 9},
@@ -57,7 +61,6 @@ frmabout::frmabout(QWidget *parent)
     form::addBackdrop(this, background);
     form::build(this, nullptr, controls);
     resize(form::pixels(clientWidth, clientHeight));
-    app::bindEvents(this);
 }
 
 void frmabout::cmdok1Click() {

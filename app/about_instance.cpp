@@ -1,6 +1,7 @@
 #include "about_instance.h"
 
 #include "about_window/frmabout.h"
+#include "binding.h"
 
 #include <optional>
 
@@ -11,8 +12,10 @@ std::optional<AboutObject> instance;
 }
 
 void AboutObject::show() {
-    if (!shown)
+    if (!shown) {
         shown = new frmabout; // no owner: a top-level window of its own
+        bindEvents(shown);
+    }
     shown->setWindowState(shown->windowState() & ~Qt::WindowMinimized);
     shown->show();
     shown->raise();

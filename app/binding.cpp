@@ -1,7 +1,8 @@
 #include "binding.h"
 
+#include "about_instance.h"
 #include "about_window/frmabout.h"
-#include "error.h"
+#include "form/error.h"
 #include "form/form.h"
 #include "frame.h"
 #include "main_window/frmtesk.h"
@@ -21,8 +22,21 @@ struct Binding {
     void (*command)(QWidget *window);
 };
 
+// A window's own command, given the window that holds the clicked control.
 template <typename Window, void (Window::*Command)()> void call(QWidget *window) {
-    (static_cast<Window *>(window)->*Command)();
+    auto *own = qobject_cast<Window *>(window);
+    if (!own)
+        throw form::Error{
+            form::internalError,
+            u"%1 is not a %2"_s.arg(window->objectName(),
+                                    QLatin1StringView(Window::staticMetaObject.className()))};
+    (own->*Command)();
+}
+
+// The About command: the About instance belongs to the frame, not to the
+// main window, so the frame carries it out for both of its controls.
+void showAbout(QWidget *) {
+    createAboutInstance().show();
 }
 
 // The program's whole event binding: the Click of these controls, nothing else.
@@ -30,8 +44,8 @@ constexpr Binding bindings[] = {
     {u"Frmtesk", u"cmdok", call<Frmtesk, &Frmtesk::cmdokClick>},
     {u"Frmtesk", u"cmdclear", call<Frmtesk, &Frmtesk::cmdclearClick>},
     {u"Frmtesk", u"cmdexit", call<Frmtesk, &Frmtesk::cmdexitClick>},
-    {u"Frmtesk", u"cmdabout", call<Frmtesk, &Frmtesk::cmdaboutClick>},
-    {u"Frmtesk", u"about", call<Frmtesk, &Frmtesk::aboutClick>},
+    {u"Frmtesk", u"cmdabout", showAbout},
+    {u"Frmtesk", u"about", showAbout},
     {u"Frmtesk", u"cm", call<Frmtesk, &Frmtesk::cmClick>},
     {u"frmabout", u"cmdok1", call<frmabout, &frmabout::cmdok1Click>},
 };
@@ -51,7 +65,7 @@ void bindEvents(QWidget *window) {
         else if (auto *action = qobject_cast<QAction *>(control))
             QObject::connect(action, &QAction::triggered, window, run);
         else
-            throw Error{internalError, u"No control %1 to bind"_s.arg(binding.control)};
+            throw form::Error{form::internalError, u"No control %1 to bind"_s.arg(binding.control)};
     }
 }
 

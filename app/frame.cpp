@@ -1,6 +1,7 @@
 #include "frame.h"
 
-#include "error.h"
+#include "binding.h"
+#include "form/error.h"
 #include "main_window/frmtesk.h"
 #include "version.h"
 
@@ -18,7 +19,7 @@ namespace app {
 
 namespace {
 
-[[noreturn]] void report(const Error &error) noexcept {
+[[noreturn]] void report(const form::Error &error) noexcept {
     QMessageBox box(QMessageBox::Critical, title(),
                     u"Грешка %1:\n\n%2"_s.arg(error.number).arg(error.description));
     box.exec();
@@ -43,14 +44,14 @@ QString title() {
 void runGuarded(const std::function<void()> &command) noexcept {
     try {
         command();
-    } catch (const Error &error) {
+    } catch (const form::Error &error) {
         report(error);
     } catch (const std::bad_alloc &) {
-        report({outOfMemory, u"Out of memory"_s});
+        report({form::outOfMemory, u"Out of memory"_s});
     } catch (const std::exception &error) {
-        report({internalError, QString::fromLocal8Bit(error.what())});
+        report({form::internalError, QString::fromLocal8Bit(error.what())});
     } catch (...) {
-        report({internalError, u"Unknown error"_s});
+        report({form::internalError, u"Unknown error"_s});
     }
 }
 
@@ -62,12 +63,16 @@ int run(char *program) {
     QApplication::setApplicationName(u"tesk"_s);
     QApplication::setApplicationVersion(QString::fromUtf16(version::text));
     QGuiApplication::setDesktopFileName(QString::fromUtf16(version::appId));
-    runGuarded([] {
-        auto *window = new Frmtesk;
-        centre(window);
-        window->show();
-    });
+    runGuarded([] { openMainWindow(); });
     return QApplication::exec();
+}
+
+Frmtesk *openMainWindow() {
+    auto *window = new Frmtesk;
+    bindEvents(window);
+    centre(window);
+    window->show();
+    return window;
 }
 
 } // namespace app

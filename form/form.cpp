@@ -1,6 +1,6 @@
 #include "form.h"
 
-#include "app/error.h"
+#include "error.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -129,7 +129,7 @@ QColor colour(ColourValue value, const QPalette &palette) {
     const int number = int(value & 0xFF);
     const auto *entry = std::ranges::find(systemColours, number, &SystemColour::number);
     if (entry == std::end(systemColours))
-        throw app::Error{app::internalError, u"Unknown system colour %1"_s.arg(number)};
+        throw Error{internalError, u"Unknown system colour %1"_s.arg(number)};
     return palette.color(entry->role);
 }
 
@@ -151,9 +151,13 @@ void build(QWidget *client, QMenuBar *menuBar, std::span<const Control> controls
     for (const Control &c : controls) {
         QObject *object = nullptr;
         if (c.kind == Kind::Menu) {
+            if (!menuBar)
+                throw Error{internalError, u"Menu %1 on a window without a menu bar"_s.arg(c.name)};
             menu = menuBar->addMenu(c.caption.toString());
             object = menu;
         } else if (c.kind == Kind::MenuItem) {
+            if (!menu)
+                throw Error{internalError, u"Menu item %1 before any menu"_s.arg(c.name)};
             object = menu->addAction(c.caption.toString());
         } else {
             QWidget *widget = createWidget(c, client);
@@ -190,8 +194,7 @@ QPixmap picture(QStringView resource) {
     QImageReader reader(key);
     QImage image = reader.read();
     if (image.isNull())
-        throw app::Error{app::invalidPicture,
-                         u"Invalid picture %1: %2"_s.arg(key, reader.errorString())};
+        throw Error{invalidPicture, u"Invalid picture %1: %2"_s.arg(key, reader.errorString())};
     pixmap = QPixmap::fromImage(std::move(image));
     QPixmapCache::insert(key, pixmap);
     return pixmap;

@@ -73,6 +73,8 @@ struct Control {
 
 // Builds the controls onto `client` (menus into `menuBar`), sets the tab
 // order by tab index and puts the focus on the first control that takes it.
+// Throws form::Error for a menu row without a menu bar, or an item before
+// any menu.
 void build(QWidget *client, QMenuBar *menuBar, std::span<const Control> controls);
 
 // Finds a built control by its name and, for array members, its index.
@@ -82,8 +84,8 @@ template <typename T> T *find(const QWidget *window, QStringView name, int index
     return qobject_cast<T *>(find(window, name, index));
 }
 
-// Decodes a compiled-in picture once per process; throws app::Error when it
-// cannot be decoded.
+// Decodes a compiled-in picture once per process; throws form::Error when
+// it cannot be decoded.
 QPixmap picture(QStringView resource);
 
 // The picture at its natural size at the top-left of `client`, under every

@@ -1,7 +1,5 @@
 #include "frmtesk.h"
 
-#include "app/about_instance.h"
-#include "app/binding.h"
 #include "elements.h"
 #include "form/form.h"
 
@@ -41,6 +39,7 @@ constexpr form::ColourValue highlight = 0x8000000D;
 
 // clang-format off
 constexpr Control controls[] = {
+    // kind          name         index caption              left, top, width, height (twips)  font  back  fore  tab index
     {Kind::Menu,     u"mnuhelp",  -1, u"&Help", {}, {}, {}, {}, 0},
     {Kind::MenuItem, u"about",    -1, u"about", {}, {}, {}, {}, 0},
     {Kind::Label,    u"Label1",   -1, u"Наименование или съкращение", {1800, 120, 5895, 615}, heading, {}, {}, 0},
@@ -71,10 +70,7 @@ constexpr Control controls[] = {
 };
 // clang-format on
 
-// The value labels in cell order: the look-up fills them, clear empties them.
-constexpr QStringView valueLabels[] = {u"lblname", u"lblgr", u"lblpe", u"lblam",
-                                       u"lbltk",   u"lbltt", u"lblpl", u"lblno"};
-static_assert(std::size(valueLabels) == elements::CellCount);
+static_assert(valueLabels.size() == elements::CellCount);
 
 } // namespace
 
@@ -101,7 +97,6 @@ Frmtesk::Frmtesk(QWidget *parent)
         values[cell] = form::find<QLabel>(this, valueLabels[cell]);
 
     resize(form::pixels(clientWidth, clientHeight) + QSize(0, menuBar()->sizeHint().height()));
-    app::bindEvents(this);
 }
 
 void Frmtesk::keyPressEvent(QKeyEvent *event) {
@@ -113,14 +108,6 @@ void Frmtesk::keyPressEvent(QKeyEvent *event) {
         return;
     }
     QMainWindow::keyPressEvent(event);
-}
-
-void Frmtesk::aboutClick() {
-    app::createAboutInstance().show();
-}
-
-void Frmtesk::cmdaboutClick() {
-    app::createAboutInstance().show();
 }
 
 void Frmtesk::cmClick() {

@@ -2,14 +2,22 @@
 
 #include <QMainWindow>
 
+#include <QStringView>
+
 #include <array>
 #include <cstdint>
 
 class QComboBox;
 class QLabel;
 
+// The value labels in cell order: the look-up fills them, clear empties them.
+inline constexpr std::array<QStringView, 8> valueLabels{u"lblname", u"lblgr", u"lblpe", u"lblam",
+                                                        u"lbltk",   u"lbltt", u"lblpl", u"lblno"};
+
 // The main window: the chooser of element symbols, the eight value labels
-// and the buttons of the window's commands.
+// and the buttons of the window's commands. "За програмата:" and the menu
+// item "about" open the About window, which the application frame holds:
+// the frame binds those two clicks itself.
 class Frmtesk : public QMainWindow {
     Q_OBJECT
 
@@ -22,9 +30,7 @@ public:
     std::int16_t mousePointer() const { return pointer; }
 
     // The bound clicks; the event binding calls them.
-    void aboutClick();
     void cmClick();
-    void cmdaboutClick();
     void cmdclearClick();
     void cmdexitClick();
     void cmdokClick();
@@ -34,6 +40,6 @@ protected:
 
 private:
     QComboBox *cmbel = nullptr;
-    std::array<QLabel *, 8> values{}; // in cell order
+    std::array<QLabel *, valueLabels.size()> values{}; // in cell order
     std::int16_t pointer = ordinaryPointer;
 };

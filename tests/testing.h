@@ -3,6 +3,7 @@
 // Small helpers shared by the in-process tests: they drive the real windows
 // the way a user does and read back what a user sees.
 
+#include "app/frame.h"
 #include "form/form.h"
 #include "main_window/elements.h"
 #include "main_window/frmtesk.h"
@@ -18,9 +19,6 @@
 namespace testing {
 
 using namespace Qt::StringLiterals;
-
-inline constexpr QStringView valueLabels[] = {u"lblname", u"lblgr", u"lblpe", u"lblam",
-                                              u"lbltk",   u"lbltt", u"lblpl", u"lblno"};
 
 template <typename T = QWidget>
 T *control(const QWidget *window, QStringView name, int index = -1) {
@@ -93,10 +91,9 @@ inline void closeAll() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// A freshly built and shown main window.
+// A main window as the program opens it: built, bound and shown.
 inline Frmtesk *showMainWindow() {
-    auto *window = new Frmtesk;
-    window->show();
+    Frmtesk *window = app::openMainWindow();
     window->activateWindow();
     if (!QTest::qWaitForWindowActive(window))
         qFatal("the main window did not become active");

@@ -1,8 +1,8 @@
 // The program-wide error trap. Each case runs in a child process (this
 // test's own executable), because the trap ends the process it runs in.
 
-#include "app/error.h"
 #include "app/frame.h"
+#include "form/error.h"
 #include "form/form.h"
 #include "testing.h"
 

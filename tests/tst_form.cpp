@@ -1,6 +1,6 @@
 // The form layer's conversions, and the compiled-in pictures it decodes.
 
-#include "app/error.h"
+#include "form/error.h"
 #include "form/form.h"
 
 #include <QApplication>
@@ -69,7 +69,7 @@ private slots:
     }
 
     void unknownSystemColourIsAnError() {
-        QVERIFY_THROWS_EXCEPTION(app::Error, form::colour(0x80000063u, QApplication::palette()));
+        QVERIFY_THROWS_EXCEPTION(form::Error, form::colour(0x80000063u, QApplication::palette()));
     }
 
     void fontDescriptions() {
@@ -91,8 +91,8 @@ private slots:
         try {
             form::picture(u":/assets/missing.jpg");
             QFAIL("no error");
-        } catch (const app::Error &error) {
-            QCOMPARE(error.number, app::invalidPicture);
+        } catch (const form::Error &error) {
+            QCOMPARE(error.number, form::invalidPicture);
             QVERIFY(!error.description.isEmpty());
         }
     }

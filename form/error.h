@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace app {
+namespace form {
 
 // A failed step of a command. It travels to the program-wide error trap,
 // which reports it and ends the process.
@@ -16,4 +16,4 @@ inline constexpr int outOfMemory = 7;
 inline constexpr int invalidPicture = 481;
 inline constexpr int internalError = 51;
 
-} // namespace app
+} // namespace form
