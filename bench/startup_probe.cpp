@@ -1,9 +1,11 @@
 // Starts a program under X and measures, with no window manager in between:
 // the time from exec to its first top-level window being mapped, its resident
-// memory then, and optionally (--about X Y) the time from a click at X,Y of
-// that window to the next window of the program being mapped.
+// memory then, and optionally (--about X Y) the time from a click to the
+// next window of the program being mapped. X is measured from the window's
+// left edge and Y up from its bottom edge, so that the height of the menu
+// bar above the client area does not matter.
 //
-//   startup_probe [--about X Y] PROGRAM   prints "start_ms rss_kib [about_ms]"
+//   startup_probe [--about X Y] PROGRAM [ARG...]   prints "start_ms rss_kib [about_ms]"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -78,7 +80,7 @@ int main(int argc, char **argv) {
         first = 4;
     }
     if (first >= argc) {
-        std::fprintf(stderr, "usage: startup_probe [--about X Y] PROGRAM\n");
+        std::fprintf(stderr, "usage: startup_probe [--about X Y] PROGRAM [ARG...]\n");
         return 2;
     }
     Display *display = XOpenDisplay(nullptr);
@@ -102,10 +104,11 @@ int main(int argc, char **argv) {
     std::printf("%.1f %ld", startMs, rss);
 
     if (main && aboutX >= 0) {
+        Window root, child;
         int x = 0, y = 0;
-        Window child;
-        XTranslateCoordinates(display, main, DefaultRootWindow(display), aboutX, aboutY, &x, &y,
-                              &child);
+        unsigned width = 0, height = 0, border = 0, depth = 0;
+        XGetGeometry(display, main, &root, &x, &y, &width, &height, &border, &depth);
+        XTranslateCoordinates(display, main, root, aboutX, int(height) - aboutY, &x, &y, &child);
         XTestFakeMotionEvent(display, -1, x, y, CurrentTime);
         XSync(display, False);
         const auto click = Clock::now();

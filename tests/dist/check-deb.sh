@@ -1,9 +1,9 @@
 #!/bin/bash
 # Builds the Debian package, checks its record, and runs the packaged
 # program under a real X server.
-#   check-deb.sh BUILD_DIR X11_TEST_DIR CURSOR_PROBE
+#   check-deb.sh BUILD_DIR X11_TEST_DIR CURSOR_PROBE TESK_LAYOUT
 set -euo pipefail
-build=$1 x11=$2 probe=$3
+build=$1 x11=$2 probe=$3 layout_tool=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -17,5 +17,6 @@ for needed in libqt6widgets6 libqt6gui6 libqt6core6 fonts-paratype fonts-sil-and
 done
 dpkg-deb -x "$deb" "$work/root"
 test -f "$work/root/usr/share/applications/bg.tesk.Tesk.desktop"
-"$x11/with-x-server.sh" "$x11/scenarios.sh" close_box_ends_process "$work/root/usr/bin/tesk" "$probe"
+"$x11/with-x-server.sh" "$x11/scenarios.sh" close_box_ends_process "$work/root/usr/bin/tesk" \
+    "$probe" "$layout_tool"
 echo "PASS: Debian package"

@@ -61,27 +61,64 @@ close_window() {
     wmctrl -i -c "$(printf '0x%08x' "$1")"
 }
 
-# click_at ID X Y: a left click at X,Y of the window's client area (pixels).
-click_at() {
-    local x y w h
-    read -r x y w h < <(geometry "$1")
-    xdotool mousemove $((x + $2)) $((y + $3)) click 1
-}
-
 main_title='Тескова таблица (Кирвалд®)'
 
-# menu_height ID: the height of the main window's menu bar, which lies above
-# its 579 px high client area inside the same X window.
-menu_height() {
-    local x y w h
-    read -r x y w h < <(geometry "$1")
-    echo $((h - 579))
+# load_layout TESK_LAYOUT: reads once where the program's windows place their
+# controls, as tesk_layout prints it (logical pixels, client-area relative).
+load_layout() {
+    layout=$("$1" 2>/dev/null) || fail "no layout from $1"
 }
 
-# click_button ID NAME: clicks the centre of a button of the main window.
+# client_size WINDOW: "width height" of the client area of Frmtesk or frmabout.
+client_size() {
+    awk -v w="$1" '$1 == w && $2 == "client" {print $3, $4}' <<<"$layout"
+}
+
+# control_rect WINDOW NAME [INDEX]: "left top width height" of a control.
+control_rect() {
+    awk -v w="$1" -v n="$2" -v i="${3:--1}" '$1 == w && $2 == n && $3 == i {print $4, $5, $6, $7}' <<<"$layout"
+}
+
+# bare_point WINDOW: "x y" of a point of the client area that no control
+# covers (the background picture only), the one nearest the centre.
+bare_point() {
+    awk -v w="$1" '$1 != w || $2 == "backdrop" {next}
+        $2 == "client" {cw = $3; ch = $4; next}
+        {n++; l[n] = $4; t[n] = $5; r[n] = $4 + $6; b[n] = $5 + $7}
+        END {
+            best = -1
+            for (y = 4; y < ch; y += 8) for (x = 4; x < cw; x += 8) {
+                free = 1
+                for (k = 1; k <= n && free; k++) free = !(x >= l[k] - 4 && x < r[k] + 4 && y >= t[k] - 4 && y < b[k] + 4)
+                d = (x - cw / 2) ^ 2 + (y - ch / 2) ^ 2
+                if (free && (best < 0 || d < best)) {best = d; bx = x; by = y}
+            }
+            print bx, by
+        }' <<<"$layout"
+}
+
+# screen_point ID WINDOW X Y: where the client-area point X,Y (logical) of
+# the X window ID lies on the screen. The client area fills the window's
+# width and its bottom, below the menu bar; the scale (QT_SCALE_FACTOR) is
+# the window's width over the client area's.
+screen_point() {
+    local x y w h cw ch
+    read -r x y w h < <(geometry "$1")
+    read -r cw ch < <(client_size "$2")
+    awk -v x="$x" -v y="$y" -v w="$w" -v h="$h" -v cw="$cw" -v ch="$ch" -v px="$3" -v py="$4" \
+        'BEGIN {s = w / cw; printf "%d %d\n", x + px * s, y + (h - ch * s) + py * s}'
+}
+
+# click_control ID WINDOW NAME [INDEX]: a left click at the control's centre.
+click_control() {
+    local l t w h sx sy
+    read -r l t w h < <(control_rect "$2" "$3" "${4:--1}")
+    [[ -n $h ]] || fail "no control $3 in $2"
+    read -r sx sy < <(screen_point "$1" "$2" $((l + w / 2)) $((t + h / 2)))
+    xdotool mousemove "$sx" "$sy" click 1
+}
+
+# click_button ID NAME: clicks a button of the main window.
 click_button() {
-    local -A centres=([cmdok]="340 85" [cmdabout]="540 532" [cmdexit]="320 532" [cm]="75 532")
-    local x y
-    read -r x y <<<"${centres[$2]}"
-    click_at "$1" "$x" $(($(menu_height "$1") + y))
+    click_control "$1" Frmtesk "$2"
 }

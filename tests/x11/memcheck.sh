@@ -2,10 +2,11 @@
 # valgrind memcheck over the real executable: start, open and close the About
 # window, close the main window. Fails on any error or definite leak whose
 # innermost frames lie in the program's own sources.
-#   memcheck.sh SOURCE_DIR TESK_EXECUTABLE
+#   memcheck.sh SOURCE_DIR TESK_EXECUTABLE TESK_LAYOUT
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 source_dir=$1 tesk=$2
+load_layout "$3"
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 

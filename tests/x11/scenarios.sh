@@ -1,9 +1,10 @@
 #!/bin/bash
 # The real executable under a real X server, one scenario per run:
-#   scenarios.sh SCENARIO TESK_EXECUTABLE CURSOR_PROBE
+#   scenarios.sh SCENARIO TESK_EXECUTABLE CURSOR_PROBE TESK_LAYOUT
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 scenario=$1 tesk=$2 probe=$3
+load_layout "$4"
 
 start() {
     "$tesk" &
@@ -12,15 +13,16 @@ start() {
 
 starts_centred() {
     start
-    local id x y w h left right top bottom sw sh
+    local id x y w h left right top bottom sw sh cw ch
     id=$(wait_window "$pid" "$main_title")
+    read -r cw ch < <(client_size Frmtesk)
     [[ $(xprop -id "$id" _NET_WM_NAME) == *"\"$main_title\"" ]] || fail "caption"
     wait_for 10 bash -c "xprop -id $id _NET_FRAME_EXTENTS | grep -q =" || fail "no frame"
     read -r x y w h < <(geometry "$id")
     read -r left right top bottom < <(frame_extents "$id")
     read -r sw sh < <(xdpyinfo | awk '/dimensions:/ {split($2, d, "x"); print d[1], d[2]}')
-    ((w == 663)) || fail "client width $w"
-    ((h > 579 && h < 579 + 40)) || fail "client height $h (579 and a menu bar)"
+    ((w == cw)) || fail "client width $w, not $cw"
+    ((h > ch && h < ch + 40)) || fail "client height $h ($ch and a menu bar)"
     # The window is centred. Qt learns the size of the window manager's frame
     # only once the window is mapped, so allow half of the frame's size.
     local dx=$(((x - left) * 2 + w + left + right - sw)) dy=$(((y - top) * 2 + h + top + bottom - sh))
@@ -72,11 +74,9 @@ probe_until() {
 
 sword_pointer_toggles() {
     start
-    local id menu x y w h
+    local id bg_x bg_y
     id=$(wait_window "$pid" "$main_title")
-    menu=$(menu_height "$id")
-    read -r x y w h < <(geometry "$id")
-    local bg_x=$((x + 20)) bg_y=$((y + menu + 300))   # bare background
+    read -r bg_x bg_y < <(screen_point "$id" Frmtesk $(bare_point Frmtesk))
     xdotool mousemove "$bg_x" "$bg_y"
     probe_until '^[0-9]+ [0-9]+ [0-9]+ [0-9]+ 0$'    # an ordinary, green-free pointer
     local ordinary; ordinary=$("$probe")
