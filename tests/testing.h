@@ -45,6 +45,18 @@ inline void type(QWidget *widget, const QString &text) {
         QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
+// Gives every colour role of the application palette a colour of its own,
+// so that a colour taken from the wrong role shows. (Qt's default palette
+// shares colours between roles: WindowText, Text and ButtonText are all
+// black.)
+inline void installDistinctPalette() {
+    QPalette palette;
+    for (int role = 0; role < QPalette::NColorRoles; ++role)
+        palette.setColor(QPalette::ColorRole(role),
+                         QColor::fromHsv(role * 360 / QPalette::NColorRoles, 200, 200));
+    QApplication::setPalette(palette);
+}
+
 // What the value labels show with nothing looked up.
 inline const QStringList noValues(8, QString());
 

@@ -39,16 +39,16 @@ class CommandsTest : public QObject {
     }
 
 private slots:
+    void initTestCase() {
+        installDistinctPalette();
+        // Qt Test runs this before any test function, whichever are chosen:
+        // nothing has opened the About window in this process yet.
+        QCOMPARE(app::aboutInstance(), nullptr);
+    }
     void init() { window = showMainWindow(); }
     void cleanup() {
         closeAll();
         QCOMPARE(liveWindows(), 0);
-    }
-
-    // Runs first: nothing has opened the About window in this process yet.
-    void aboutInstanceIsEmptyAtStart() {
-        QCOMPARE(app::aboutInstance(), nullptr);
-        QCOMPARE(openWindows().size(), 1);
     }
 
     // Steps: a symbol to type into the chooser, or a button to click.

@@ -6,6 +6,8 @@
 #include "form/form.h"
 #include "testing.h"
 
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTimer>
@@ -15,6 +17,14 @@
 #include <stdexcept>
 
 using namespace testing;
+
+// Takes the compiled-in pictures away, as a toolkit that fails to read them
+// would: the next command that decodes one fails. (Resource functions live
+// in the global namespace.)
+static void losePictures() {
+    Q_CLEANUP_RESOURCE(main_window_pictures);
+    Q_CLEANUP_RESOURCE(about_window_pictures);
+}
 
 namespace {
 
@@ -26,8 +36,21 @@ void say(const QString &line) {
     std::fflush(stdout);
 }
 
+// A click, by the user, on a bound control of the main window.
+void clickBound(Frmtesk *window, const QString &name) {
+    if (name == u"about") {
+        QTest::keyClick(window, Qt::Key_H, Qt::AltModifier);
+        QMenu *help = window->menuBar()->actions()[0]->menu();
+        QTRY_VERIFY_WITH_TIMEOUT(help->isVisible(), 5000);
+        QTest::keyClick(help, Qt::Key_Return);
+    } else {
+        click(window, name);
+    }
+}
+
 // The child: the main window (and the About window if asked), then a
-// failing command. Every message box that appears is reported and accepted.
+// failing command, run by the error trap directly or reached by a click on
+// a bound control. Every message box that appears is reported and accepted.
 int child(int argc, char **argv, const QString &which) {
     QApplication application(argc, argv);
     Frmtesk *window = showMainWindow();
@@ -45,6 +68,13 @@ int child(int argc, char **argv, const QString &which) {
     watcher.start(10);
 
     QTimer::singleShot(0, [&] {
+        if (which.startsWith(u"click ")) {
+            losePictures();
+            clickBound(window, which.section(u' ', 1, 1).section(u'+', 0, 0));
+            say(u"RETURNED"_s);
+            QApplication::quit();
+            return;
+        }
         app::runGuarded([&] {
             if (which.startsWith(u"picture"))
                 form::picture(u":/assets/missing.jpg");
@@ -72,6 +102,13 @@ private slots:
         QTest::newRow("undecodable picture") << u"picture"_s << u"481"_s << 1;
         QTest::newRow("undecodable picture, About open") << u"picture+about"_s << u"481"_s << 2;
         QTest::newRow("memory exhausted") << u"memory"_s << u"7: Out of memory"_s << 1;
+        // The commands that decode a picture on demand, clicked as a user does.
+        QTest::newRow("click on cm, sword lost") << u"click cm"_s << u"481"_s << 1;
+        QTest::newRow("click on cm, sword lost, About open")
+            << u"click cm+about"_s << u"481"_s << 2;
+        QTest::newRow("click on cmdabout, About picture lost")
+            << u"click cmdabout"_s << u"481"_s << 1;
+        QTest::newRow("menu item about, About picture lost") << u"click about"_s << u"481"_s << 1;
         QTest::newRow("other failure, About open")
             << u"other+about"_s << u"toolkit step failed"_s << 2;
     }

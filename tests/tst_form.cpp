@@ -2,6 +2,7 @@
 
 #include "form/error.h"
 #include "form/form.h"
+#include "testing.h"
 
 #include <QApplication>
 #include <QFile>
@@ -42,6 +43,7 @@ class FormTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { testing::installDistinctPalette(); }
     void twipsToPixels() {
         QCOMPARE(form::pixels(form::Twips{1800, 120, 5895, 615}), QRect(120, 8, 393, 41));
         QCOMPARE(form::pixels(9945, 8685), QSize(663, 579));

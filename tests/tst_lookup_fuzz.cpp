@@ -1,5 +1,6 @@
 // Random chooser texts through the real "потвърди": no crash, and the labels
-// change only for an exact symbol.
+// change only for an exact symbol. The test judges by its own comparison
+// with the 43 symbols, not by the look-up it tests.
 
 #include "main_window/elements.h"
 #include "testing.h"
@@ -32,6 +33,22 @@ QString randomText(QRandomGenerator &random) {
     }
 }
 
+// The row whose symbol is exactly `text`, code unit by code unit, or -1.
+qsizetype rowOf(const QString &text) {
+    const auto symbols = elements::symbols().first(43);
+    for (std::size_t row = 0; row < symbols.size(); ++row) {
+        const QStringView symbol = symbols[row];
+        if (symbol.size() != text.size())
+            continue;
+        bool same = true;
+        for (qsizetype i = 0; i < text.size() && same; ++i)
+            same = symbol[i].unicode() == text[i].unicode();
+        if (same)
+            return qsizetype(row);
+    }
+    return -1;
+}
+
 } // namespace
 
 class LookupFuzzTest : public QObject {
@@ -53,10 +70,13 @@ private slots:
             const QStringList before = values(window);
             cmbel->setEditText(text);
             QTest::mouseClick(cmdok, Qt::LeftButton);
-            const QString seen = cmbel->currentText();
-            if (const elements::Element *row = elements::find(seen)) {
+            const qsizetype row = rowOf(cmbel->currentText());
+            if (row >= 0) {
                 ++matches;
-                QCOMPARE(values(window)[0], row->cells[elements::Name].toString());
+                QStringList expected;
+                for (QStringView cell : elements::table()[std::size_t(row)].cells)
+                    expected << cell.toString();
+                QCOMPARE(values(window), expected);
             } else {
                 QCOMPARE(values(window), before);
             }

@@ -29,6 +29,7 @@ class MainWindowTest : public QObject {
     }
 
 private slots:
+    void initTestCase() { installDistinctPalette(); }
     void init() { window = showMainWindow(); }
     void cleanup() {
         closeAll();
