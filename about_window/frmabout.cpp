@@ -55,7 +55,7 @@ frmabout::frmabout(QWidget *parent)
     setWindowTitle(u"frmabout"_s);
 
     QPalette own = palette();
-    own.setColor(QPalette::Window, form::colour(menuText, own));
+    own.setColor(QPalette::Window, form::colour(menuText));
     setPalette(own);
 
     form::addBackdrop(this, background);

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QPushButton>
+#include <QResource>
 
 #include <algorithm>
 #include <utility>
@@ -32,30 +34,69 @@ QSize pixels(int widthTwips, int heightTwips) {
 
 namespace {
 
-// The desktop system colours the windows use, and the palette role that
-// plays each part in Qt's colour scheme.
+// The system colours the windows use, as the classic desktop scheme they
+// were drawn for has them. A dark or otherwise changed desktop scheme does
+// not reach them: green on white values, or green on light blue units, are
+// unreadable.
 struct SystemColour {
     int number;
-    QPalette::ColorRole role;
+    QRgb rgb;
 };
 
 constexpr SystemColour systemColours[] = {
-    {3, QPalette::Mid},         // inactive title bar
-    {5, QPalette::Base},        // window (edit fields)
-    {7, QPalette::WindowText},  // menu text
-    {8, QPalette::Text},        // window text
-    {13, QPalette::Highlight},  // highlight
-    {15, QPalette::Button},     // button face
-    {18, QPalette::ButtonText}, // button text
+    {3, 0x808080},  // inactive title bar
+    {5, 0xFFFFFF},  // window (edit fields)
+    {7, 0x000000},  // menu text
+    {8, 0x000000},  // window text
+    {13, 0x000080}, // highlight
+    {15, 0xC0C0C0}, // button face
+    {18, 0x000000}, // button text
 };
 
 constexpr ColourValue systemFlag = 0x80000000u;
 
-void installFaceSubstitutes() {
-    // Both faces cover Cyrillic; Comic Neue, the obvious casual face, does not.
-    QFont::insertSubstitution(u"MS Sans Serif"_s, u"PT Sans"_s);
-    QFont::insertSubstitution(u"Comic Sans MS"_s, u"Andika"_s);
+// What a label without colours of its own shows: button text on button face.
+constexpr ColourValue buttonFace = systemFlag | 15;
+constexpr ColourValue buttonText = systemFlag | 18;
+
+// The faces built into the program (see form/CMakeLists.txt), and the
+// described faces they stand in for. Both cover Cyrillic.
+struct Face {
+    QStringView described;
+    QStringView builtIn;
+};
+
+constexpr Face faces[] = {
+    {u"MS Sans Serif", u"Tesk Sans"},   // PT Sans, regular and bold
+    {u"Comic Sans MS", u"Tesk Casual"}, // Andika, bold italic
+};
+
+constexpr QStringView faceFiles[] = {
+    u":/faces/TeskSans-Regular.ttf",
+    u":/faces/TeskSans-Bold.ttf",
+    u":/faces/TeskCasual-BoldItalic.ttf",
+};
+
+void installFaces() {
+    for (QStringView file : faceFiles) {
+        // The faces are stored uncompressed: Qt reads them in place.
+        const QResource resource(file.toString());
+        const QByteArray data =
+            resource.compressionAlgorithm() == QResource::NoCompression
+                ? QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()),
+                                          qsizetype(resource.size()))
+                : resource.uncompressedData();
+        if (data.isEmpty() || QFontDatabase::addApplicationFontFromData(data) < 0)
+            throw Error{invalidPicture, u"Invalid face %1"_s.arg(file)};
+    }
+    for (const Face &face : faces)
+        QFont::insertSubstitution(face.described.toString(), face.builtIn.toString());
 }
+
+// The font of a control whose description gives none: the classic desktop's
+// default, which the layout was drawn for. The desktop's own font (often 10
+// or 11 points) would clip the bottom buttons' captions.
+constexpr FontDesc classicDefault{u"MS Sans Serif", 8};
 
 constexpr char indexProperty[] = "index";
 
@@ -104,14 +145,21 @@ QWidget *createWidget(const Control &c, QWidget *client) {
         break;
     }
     widget->setGeometry(pixels(c.geometry));
-    if (c.font)
-        widget->setFont(font(*c.font));
-    if (c.back || c.fore) {
+    widget->setFont(font(c.font.value_or(classicDefault)));
+    // Labels take their colours from the classic scheme even where the
+    // description gives none; buttons, the chooser and the text boxes keep
+    // the desktop's.
+    std::optional<ColourValue> back = c.back, fore = c.fore;
+    if (c.kind == Kind::Label) {
+        back = back.value_or(buttonFace);
+        fore = fore.value_or(buttonText);
+    }
+    if (back || fore) {
         QPalette palette = widget->palette();
-        if (c.back)
-            palette.setColor(QPalette::Window, colour(*c.back, palette));
-        if (c.fore)
-            palette.setColor(QPalette::WindowText, colour(*c.fore, palette));
+        if (back)
+            palette.setColor(QPalette::Window, colour(*back));
+        if (fore)
+            palette.setColor(QPalette::WindowText, colour(*fore));
         widget->setPalette(palette);
     }
     return widget;
@@ -123,20 +171,20 @@ bool takesFocus(Kind kind) {
 
 } // namespace
 
-QColor colour(ColourValue value, const QPalette &palette) {
+QColor colour(ColourValue value) {
     if (!(value & systemFlag))
         return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
     const int number = int(value & 0xFF);
     const auto *entry = std::ranges::find(systemColours, number, &SystemColour::number);
     if (entry == std::end(systemColours))
         throw Error{internalError, u"Unknown system colour %1"_s.arg(number)};
-    return palette.color(entry->role);
+    return QColor(entry->rgb);
 }
 
 QFont font(const FontDesc &desc) {
-    static const bool substitutesInstalled = (installFaceSubstitutes(), true);
-    Q_UNUSED(substitutesInstalled);
-    // Asking for the substitute itself spares Qt a search through every
+    static const bool facesInstalled = (installFaces(), true);
+    Q_UNUSED(facesInstalled);
+    // Asking for the built-in face itself spares Qt a search through every
     // installed face for one that stands in for a face it does not have.
     QFont result(QFont::substitute(desc.face.toString()));
     result.setPointSizeF(desc.points);

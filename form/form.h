@@ -14,7 +14,6 @@
 class QColor;
 class QCursor;
 class QMenuBar;
-class QPalette;
 class QPixmap;
 class QWidget;
 
@@ -39,13 +38,15 @@ QRect pixels(const Twips &twips);
 QSize pixels(int widthTwips, int heightTwips);
 
 // A colour value: 0x00BBGGRR when the top bit is clear, otherwise the
-// desktop system colour numbered by the low byte.
+// system colour numbered by the low byte, as the classic desktop scheme
+// has it, whatever the desktop's own scheme is.
 using ColourValue = std::uint32_t;
 
-QColor colour(ColourValue value, const QPalette &palette);
+QColor colour(ColourValue value);
 
-// Face names stay as the descriptions give them; installed faces stand in
-// for them through Qt's font substitution.
+// Face names stay as the descriptions give them; faces built into the
+// program stand in for them through Qt's font substitution. The first call
+// registers those faces with Qt.
 struct FontDesc {
     QStringView face;
     double points = 0;
@@ -57,7 +58,10 @@ QFont font(const FontDesc &desc);
 
 enum class Kind { Label, Button, ComboBox, TextBox, Menu, MenuItem };
 
-// One control of a window. A missing font or colour keeps Qt's default.
+// One control of a window. A control without a font takes the classic
+// desktop default, "MS Sans Serif" 8 points; a label without colours shows
+// button text on button face; other controls without colours keep the
+// desktop's.
 // Menu items belong to the menu above them; menus have no geometry.
 struct Control {
     Kind kind;

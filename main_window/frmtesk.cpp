@@ -22,7 +22,7 @@ namespace {
 constexpr int clientWidth = 9945;
 constexpr int clientHeight = 8685;
 
-constexpr QStringView background = u":/assets/background.jpg";
+constexpr QStringView backgroundPicture = u":/assets/background.jpg";
 constexpr QStringView icon = u":/assets/glassware.ico";
 constexpr QStringView sword = u":/assets/sword.ico";
 
@@ -32,6 +32,7 @@ constexpr FontDesc sans135{u"MS Sans Serif", 13.5};
 constexpr FontDesc sans135Bold{u"MS Sans Serif", 13.5, 700};
 constexpr FontDesc heading{u"Comic Sans MS", 18, 700, true};
 
+constexpr form::ColourValue buttonFace = 0x8000000F; // the window's background
 constexpr form::ColourValue red = 0x000000FF;
 constexpr form::ColourValue green = 0x0000FF00;
 constexpr form::ColourValue windowText = 0x80000008;
@@ -83,8 +84,13 @@ Frmtesk::Frmtesk(QWidget *parent)
 
     auto *client = new QWidget(this);
     client->setObjectName(u"client"_s);
+    // Seen where the window is enlarged beyond the background picture.
+    QPalette background = client->palette();
+    background.setColor(QPalette::Window, form::colour(buttonFace));
+    client->setPalette(background);
+    client->setAutoFillBackground(true);
     setCentralWidget(client);
-    form::addBackdrop(client, background);
+    form::addBackdrop(client, backgroundPicture);
     form::build(client, menuBar(), controls);
 
     cmbel = form::find<QComboBox>(this, u"cmbel");

@@ -161,8 +161,9 @@ private slots:
         frmabout *about = openAbout();
         QVERIFY(about);
         QCOMPARE(control<QLabel>(about, u"backdrop")->geometry(), QRect(0, 0, 580, 435));
-        QCOMPARE(about->palette().color(QPalette::Window),
-                 QApplication::palette().color(QPalette::WindowText));
+        QCOMPARE(about->palette().color(QPalette::Window), QColor(0, 0, 0)); // menu text
+        QCOMPARE(control<QLabel>(about, u"Label1", 1)->palette().color(QPalette::Window),
+                 QColor(QRgb(0x808080))); // inactive title bar
         QVERIFY(about->windowIcon().cacheKey() != window->windowIcon().cacheKey());
         const QStringList captions{
             u"За програмата:"_s, u"Автор:"_s,

@@ -49,40 +49,41 @@ private slots:
         QCOMPARE(form::pixels(9945, 8685), QSize(663, 579));
     }
 
+    // System colours are the classic scheme's, whatever the desktop's palette
+    // (here one with a colour of its own for every role) says.
     void colourValues_data() {
         QTest::addColumn<uint>("value");
         QTest::addColumn<QColor>("expected");
-        const QPalette p = QApplication::palette();
         QTest::newRow("direct red, 0x00BBGGRR") << 0x000000FFu << QColor(255, 0, 0);
         QTest::newRow("direct green") << 0x0000FF00u << QColor(0, 255, 0);
         QTest::newRow("direct blue") << 0x00FF0000u << QColor(0, 0, 255);
-        QTest::newRow("3 inactive title bar") << 0x80000003u << p.color(QPalette::Mid);
-        QTest::newRow("5 window") << 0x80000005u << p.color(QPalette::Base);
-        QTest::newRow("7 menu text") << 0x80000007u << p.color(QPalette::WindowText);
-        QTest::newRow("8 window text") << 0x80000008u << p.color(QPalette::Text);
-        QTest::newRow("13 highlight") << 0x8000000Du << p.color(QPalette::Highlight);
-        QTest::newRow("15 button face") << 0x8000000Fu << p.color(QPalette::Button);
-        QTest::newRow("18 button text") << 0x80000012u << p.color(QPalette::ButtonText);
+        QTest::newRow("3 inactive title bar") << 0x80000003u << QColor(QRgb(0x808080));
+        QTest::newRow("5 window") << 0x80000005u << QColor(QRgb(0xFFFFFF));
+        QTest::newRow("7 menu text") << 0x80000007u << QColor(QRgb(0x000000));
+        QTest::newRow("8 window text") << 0x80000008u << QColor(QRgb(0x000000));
+        QTest::newRow("13 highlight") << 0x8000000Du << QColor(QRgb(0x000080));
+        QTest::newRow("15 button face") << 0x8000000Fu << QColor(QRgb(0xC0C0C0));
+        QTest::newRow("18 button text") << 0x80000012u << QColor(QRgb(0x000000));
     }
     void colourValues() {
         QFETCH(uint, value);
         QFETCH(QColor, expected);
-        QCOMPARE(form::colour(value, QApplication::palette()), expected);
+        QCOMPARE(form::colour(value), expected);
     }
 
     void unknownSystemColourIsAnError() {
-        QVERIFY_THROWS_EXCEPTION(form::Error, form::colour(0x80000063u, QApplication::palette()));
+        QVERIFY_THROWS_EXCEPTION(form::Error, form::colour(0x80000063u));
     }
 
     void fontDescriptions() {
         const QFont plain = form::font({u"MS Sans Serif", 13.5, 700, false});
-        QCOMPARE(QFontInfo(plain).family(), u"PT Sans"_s);
+        QCOMPARE(QFontInfo(plain).family(), u"Tesk Sans"_s);
         QCOMPARE(plain.pointSizeF(), 13.5);
         QCOMPARE(plain.weight(), QFont::Bold);
         QVERIFY(!plain.italic());
-        const QFont casual = form::font({u"Comic Sans MS", 18, 400, true});
-        QCOMPARE(QFontInfo(casual).family(), u"Andika"_s);
-        QCOMPARE(casual.weight(), QFont::Normal);
+        const QFont casual = form::font({u"Comic Sans MS", 18, 700, true});
+        QCOMPARE(QFontInfo(casual).family(), u"Tesk Casual"_s);
+        QVERIFY(QFontInfo(casual).bold());
         QVERIFY(QFontInfo(casual).italic());
         // Both stand-ins must draw Cyrillic themselves.
         QVERIFY(QFontMetrics(plain).inFontUcs4(U'Ж'));

@@ -95,53 +95,64 @@ private slots:
         }
     }
 
-    void fontsResolveToInstalledFaces_data() {
+    void fontsResolveToBuiltInFaces_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("family");
         QTest::addColumn<double>("points");
         QTest::addColumn<bool>("bold");
         QTest::addColumn<bool>("italic");
         QTest::newRow("heading, casual bold italic")
-            << u"Label1"_s << u"Andika"_s << 18.0 << true << true;
+            << u"Label1"_s << u"Tesk Casual"_s << 18.0 << true << true;
         QTest::newRow("chooser, 13.5 points")
-            << u"cmbel"_s << u"PT Sans"_s << 13.5 << false << false;
-        QTest::newRow("confirm, bold") << u"cmdok"_s << u"PT Sans"_s << 13.5 << true << false;
-        QTest::newRow("name value") << u"lblname"_s << u"PT Sans"_s << 18.0 << false << false;
-        QTest::newRow("row caption") << u"hjl"_s << u"PT Sans"_s << 12.0 << false << false;
+            << u"cmbel"_s << u"Tesk Sans"_s << 13.5 << false << false;
+        QTest::newRow("confirm, bold") << u"cmdok"_s << u"Tesk Sans"_s << 13.5 << true << false;
+        QTest::newRow("name value") << u"lblname"_s << u"Tesk Sans"_s << 18.0 << false << false;
+        QTest::newRow("row caption") << u"hjl"_s << u"Tesk Sans"_s << 12.0 << false << false;
+        // No font of their own: the classic default, not the desktop's.
+        QTest::newRow("cm, default font") << u"cm"_s << u"Tesk Sans"_s << 8.0 << false << false;
+        QTest::newRow("cmdabout, default font")
+            << u"cmdabout"_s << u"Tesk Sans"_s << 8.0 << false << false;
     }
-    void fontsResolveToInstalledFaces() {
+    void fontsResolveToBuiltInFaces() {
         QFETCH(QString, name);
         QFETCH(QString, family);
         QFETCH(double, points);
         QFETCH(bool, bold);
         QFETCH(bool, italic);
-        const QFontInfo info(control(window, name)->font());
+        const QFont font = control(window, name)->font();
+        const QFontInfo info(font); // what Qt matched
         QCOMPARE(info.family(), family);
-        QCOMPARE(info.pointSizeF(), points);
+        QCOMPARE(font.pointSizeF(), points);
         QCOMPARE(info.bold(), bold);
         QCOMPARE(info.italic(), italic);
     }
 
+    void menuBarKeepsTheDesktopFont() {
+        QCOMPARE(window->menuBar()->font(), QApplication::font(window->menuBar()));
+    }
+
+    // The classic scheme's colours, under a desktop palette with a colour of
+    // its own for every role.
     void coloursAndLetters_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QColor>("back");
         QTest::addColumn<QColor>("fore");
-        const QPalette p = QApplication::palette();
-        const QColor green(0, 255, 0), red(255, 0, 0);
-        QTest::newRow("name value on red")
-            << u"lblname"_s << -1 << QString() << red << p.color(QPalette::WindowText);
-        QTest::newRow("row value green on window text")
-            << u"lblpl"_s << -1 << QString() << p.color(QPalette::Text) << green;
-        QTest::newRow("Latin T") << u"Label4"_s << -1 << u"\u0054 кипене"_s
-                                 << p.color(QPalette::Window) << p.color(QPalette::WindowText);
-        QTest::newRow("Cyrillic Te") << u"Label5"_s << -1 << u"\u0422 \u0422опене"_s
-                                     << p.color(QPalette::Window) << p.color(QPalette::WindowText);
-        QTest::newRow("unit 0, Latin K")
-            << u"Label2"_s << 0 << u"\u004B"_s << p.color(QPalette::Highlight) << green;
-        QTest::newRow("unit 3") << u"Label2"_s << 3 << u"кг/к.м."_s << p.color(QPalette::Highlight)
-                                << green;
+        const QColor green(0, 255, 0), red(255, 0, 0), black(0, 0, 0);
+        const QColor buttonFace(0xC0C0C0), navy(0x000080);
+        QTest::newRow("name value, button text on red")
+            << u"lblname"_s << -1 << QString() << red << black;
+        QTest::newRow("row value, green on window text")
+            << u"lblpl"_s << -1 << QString() << black << green;
+        QTest::newRow("heading, button text on button face")
+            << u"Label1"_s << -1 << u"Наименование или съкращение"_s << buttonFace << black;
+        QTest::newRow("Latin T") << u"Label4"_s << -1 << u"\u0054 кипене"_s << buttonFace << black;
+        QTest::newRow("Cyrillic Te")
+            << u"Label5"_s << -1 << u"\u0422 \u0422опене"_s << buttonFace << black;
+        QTest::newRow("unit 0, Latin K, green on highlight")
+            << u"Label2"_s << 0 << u"\u004B"_s << navy << green;
+        QTest::newRow("unit 3") << u"Label2"_s << 3 << u"кг/к.м."_s << navy << green;
     }
     void coloursAndLetters() {
         QFETCH(QString, name);
@@ -154,6 +165,20 @@ private slots:
         QVERIFY(label->autoFillBackground());
         QCOMPARE(label->palette().color(QPalette::Window), back);
         QCOMPARE(label->palette().color(QPalette::WindowText), fore);
+    }
+
+    // Buttons and the chooser keep the desktop's colours; the window's own
+    // background, beyond the picture, is the classic button face.
+    void controlsKeepTheDesktopPalette() {
+        const QPalette desktop = QApplication::palette();
+        for (QStringView name : {u"cmbel", u"cmdok", u"cmdexit"})
+            for (auto role :
+                 {QPalette::Button, QPalette::ButtonText, QPalette::Base, QPalette::Text})
+                QCOMPARE(control(window, name)->palette().color(role), desktop.color(role));
+        QCOMPARE(window->menuBar()->palette().color(QPalette::Window),
+                 desktop.color(QPalette::Window));
+        QCOMPARE(window->centralWidget()->palette().color(QPalette::Window),
+                 QColor(QRgb(0xC0C0C0)));
     }
 
     void unitLabelsStandOutOfIndexOrder() {

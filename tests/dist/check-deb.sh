@@ -12,11 +12,15 @@ deb=$(echo "$work"/tesk_1.00_*.deb)
 test -f "$deb"
 [[ $(dpkg-deb -f "$deb" Version) == 1.00 ]]
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libqt6gui6 libqt6core6 fonts-paratype fonts-sil-andika; do
+for needed in libqt6widgets6 libqt6gui6 libqt6core6; do
     [[ $depends == *"$needed"* ]] || { echo "FAIL: no dependency on $needed: $depends" >&2; exit 1; }
 done
+# The faces are built in; their licences come along.
+[[ $depends != *fonts-* ]] || { echo "FAIL: a font package dependency: $depends" >&2; exit 1; }
 dpkg-deb -x "$deb" "$work/root"
 test -f "$work/root/usr/share/applications/bg.tesk.Tesk.desktop"
+grep -q "ParaType-Free-Font-License" "$work/root/usr/share/doc/tesk/faces/PT-Sans.copyright"
+grep -q "SIL Open Font License" "$work/root/usr/share/doc/tesk/faces/Andika.copyright"
 "$x11/with-x-server.sh" "$x11/scenarios.sh" close_box_ends_process "$work/root/usr/bin/tesk" \
     "$probe" "$layout_tool"
 echo "PASS: Debian package"
