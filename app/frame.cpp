@@ -3,11 +3,11 @@
 #include "binding.h"
 #include "form/error.h"
 #include "main_window/frmtesk.h"
+#include "placement.h"
 #include "version.h"
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QScreen>
 
 #include <cstdlib>
 #include <exception>
@@ -26,13 +26,6 @@ namespace {
     // Nothing more runs: no window is closed one by one, the About window
     // goes with the process.
     std::_Exit(EXIT_FAILURE);
-}
-
-void centre(QWidget *window) {
-    const QRect screen = window->screen()->availableGeometry();
-    QRect frame = window->frameGeometry();
-    frame.moveCenter(screen.center());
-    window->move(frame.topLeft());
 }
 
 } // namespace
@@ -59,6 +52,12 @@ int run(char *program) {
     // Qt gets the program's name only: the program takes no command line.
     int argc = 1;
     char *argv[] = {program, nullptr};
+    // On a Wayland desktop the window opens through XWayland when an X
+    // server is there, since Wayland lets no program centre its window; Qt
+    // goes on to Wayland when there is none. A platform the user chose
+    // stays.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
     QApplication application(argc, argv);
     QApplication::setApplicationName(u"tesk"_s);
     QApplication::setApplicationVersion(QString::fromUtf16(version::text));
@@ -70,7 +69,7 @@ int run(char *program) {
 Frmtesk *openMainWindow() {
     auto *window = new Frmtesk;
     bindEvents(window);
-    centre(window);
+    placeCentred(window);
     window->show();
     return window;
 }

@@ -11,23 +11,41 @@ start() {
     pid=$!
 }
 
+# placement ID: "dx dy inside fits" for the window's outer frame against the
+# screen's available area: the frame centre's offset from the area's centre,
+# whether the frame's top-left lies inside the area, and whether the frame
+# fits in it.
+placement() {
+    local x y w h left right top bottom ax ay aw ah
+    read -r x y w h < <(geometry "$1")
+    read -r left right top bottom < <(frame_extents "$1")
+    read -r ax ay aw ah < <(xprop -root _NET_WORKAREA | sed 's/.*= //' | tr -d ',' | cut -d' ' -f1-4)
+    local fx=$((x - left)) fy=$((y - top)) fw=$((w + left + right)) fh=$((h + top + bottom))
+    echo $(((2 * fx + fw - 2 * ax - aw) / 2)) $(((2 * fy + fh - 2 * ay - ah) / 2)) \
+        $((fx >= ax && fy >= ay)) $((fw <= aw && fh <= ah))
+}
+
+# well_placed ID: the frame's top-left lies inside the available area and,
+# where the frame fits in it, its centre is within 2 px of the area's.
+well_placed() {
+    local dx dy inside fits
+    read -r dx dy inside fits < <(placement "$1")
+    ((inside)) && { ((!fits)) || ((dx >= -2 && dx <= 2 && dy >= -2 && dy <= 2)); }
+}
+
 starts_centred() {
     start
-    local id x y w h left right top bottom sw sh cw ch
+    local id x y w h cw ch scale=${QT_SCALE_FACTOR:-1}
     id=$(wait_window "$pid" "$main_title")
     read -r cw ch < <(client_size Frmtesk)
     [[ $(xprop -id "$id" _NET_WM_NAME) == *"\"$main_title\"" ]] || fail "caption"
     wait_for 10 bash -c "xprop -id $id _NET_FRAME_EXTENTS | grep -q =" || fail "no frame"
     read -r x y w h < <(geometry "$id")
-    read -r left right top bottom < <(frame_extents "$id")
-    read -r sw sh < <(xdpyinfo | awk '/dimensions:/ {split($2, d, "x"); print d[1], d[2]}')
-    ((w == cw)) || fail "client width $w, not $cw"
-    ((h > ch && h < ch + 40)) || fail "client height $h ($ch and a menu bar)"
-    # The window is centred. Qt learns the size of the window manager's frame
-    # only once the window is mapped, so allow half of the frame's size.
-    local dx=$(((x - left) * 2 + w + left + right - sw)) dy=$(((y - top) * 2 + h + top + bottom - sh))
-    ((dx >= -(left + right) - 2 && dx <= left + right + 2)) || fail "not centred across: off by $((dx / 2))"
-    ((dy >= -(top + bottom) - 2 && dy <= top + bottom + 2)) || fail "not centred down: off by $((dy / 2))"
+    awk -v w="$w" -v h="$h" -v cw="$cw" -v ch="$ch" -v s="$scale" \
+        'BEGIN {exit !(w >= int(cw * s) && w <= cw * s + 1 && h > ch * s && h < (ch + 40) * s)}' \
+        || fail "client area $w x $h, not $cw wide and $ch and a menu bar high, x $scale"
+    # The window manager may still be reparenting the window: give it time.
+    wait_for 10 well_placed "$id" || fail "placed off centre or out of reach: $(placement "$id")"
     close_window "$id"
     ends_with 0 "$pid"
 }
@@ -91,4 +109,4 @@ sword_pointer_toggles() {
 }
 
 "$scenario"
-echo "PASS: $scenario"
+echo "PASS: $scenario${QT_SCALE_FACTOR:+ at scale $QT_SCALE_FACTOR}"

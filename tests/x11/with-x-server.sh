@@ -1,6 +1,7 @@
 #!/bin/bash
 # Runs a command under a fresh Xvfb server with the openbox window manager,
-# then stops both. Usage: with-x-server.sh [--no-wm] COMMAND [ARG...]
+# then stops both.
+#   with-x-server.sh [--no-wm] [--screen WIDTHxHEIGHT] COMMAND [ARG...]
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
@@ -13,14 +14,22 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+wm=openbox screen=1280x1024
+while [[ ${1:-} == --* ]]; do
+    case $1 in
+    --no-wm) wm= ;;
+    --screen) screen=$2; shift ;;
+    *) fail "unknown option $1" ;;
+    esac
+    shift
+done
+
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 x_pid=$!
 wait_for 20 test -s "$work/display" || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
 export DISPLAY=":$(head -n1 "$work/display")"
 
-if [[ ${1:-} == --no-wm ]]; then
-    shift
-else
+if [[ -n $wm ]]; then
     openbox --sm-disable >"$work/openbox.log" 2>&1 &
     wm_pid=$!
     wait_for 20 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' \

@@ -1,0 +1,27 @@
+#!/bin/bash
+# Runs a command inside a fresh headless Weston with XWayland, as on a
+# Wayland desktop: WAYLAND_DISPLAY and DISPLAY (XWayland) both set, no
+# QT_QPA_PLATFORM. Weston runs with --debug, for its scene graph.
+#   with-weston.sh COMMAND [ARG...]
+set -euo pipefail
+source "$(dirname "$0")/../x11/lib.sh"
+
+work=$(mktemp -d)
+chmod 700 "$work"
+cleanup() {
+    [[ -n ${weston_pid:-} ]] && kill "$weston_pid" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+export XDG_RUNTIME_DIR=$work
+weston --debug --backend=headless-backend.so --xwayland --socket=wayland-tesk \
+    --width=1280 --height=1024 --idle-time=0 >"$work/weston.log" 2>&1 &
+weston_pid=$!
+xwayland_display() { sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/weston.log"; }
+wait_for 20 test -S "$work/wayland-tesk" || { cat "$work/weston.log" >&2; fail "weston did not start"; }
+wait_for 20 test -n "$(xwayland_display)" || { cat "$work/weston.log" >&2; fail "no XWayland"; }
+export WAYLAND_DISPLAY=wayland-tesk DISPLAY=$(xwayland_display)
+unset QT_QPA_PLATFORM
+"$@"
