@@ -15,7 +15,7 @@ namespace {
 constexpr int clientWidth = 6780;
 constexpr int clientHeight = 5415;
 
-constexpr QStringView background = u":/assets/about.jpg";
+constexpr form::Picture background{u":/assets/about.jpg", u":/assets/about@2x.jpg"};
 
 constexpr FontDesc sans12{u"MS Sans Serif", 12};
 constexpr FontDesc sans135{u"MS Sans Serif", 13.5};

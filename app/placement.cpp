@@ -80,7 +80,7 @@ QMargins requestFrameExtents(QWidget *window) {
     // Qt's own thread reads the connection's events, so the answer is
     // looked for rather than waited on; a window manager answers within
     // milliseconds.
-    const QDeadlineTimer deadline(500);
+    const QDeadlineTimer deadline(1000);
     do {
         const std::vector<uint32_t> frame = property(connection, id, extents, XCB_ATOM_CARDINAL);
         if (frame.size() == 4) // left, right, top, bottom

@@ -4,17 +4,23 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCursor>
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QIconEngine>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPalette>
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QPushButton>
 #include <QResource>
+#include <QScreen>
 
 #include <algorithm>
 #include <utility>
@@ -234,27 +240,125 @@ QObject *find(const QWidget *window, QStringView name, int index) {
     return nullptr;
 }
 
-QPixmap picture(QStringView resource) {
-    const QString key = resource.toString();
+namespace {
+
+QImage decode(const QString &path) {
+    QImageReader reader(path);
+    QImage image = reader.read();
+    if (image.isNull())
+        throw Error{invalidPicture, u"Invalid picture %1: %2"_s.arg(path, reader.errorString())};
+    return image;
+}
+
+} // namespace
+
+QPixmap picture(const Picture &picture, qreal ratio) {
+    const bool doubled = ratio > 1 && !picture.doubled.isEmpty();
+    const QString path = (doubled ? picture.doubled : picture.normal).toString();
+    const QString key = path + u'@' + QString::number(ratio);
     QPixmap pixmap;
     if (QPixmapCache::find(key, &pixmap))
         return pixmap;
-    QImageReader reader(key);
-    QImage image = reader.read();
-    if (image.isNull())
-        throw Error{invalidPicture, u"Invalid picture %1: %2"_s.arg(key, reader.errorString())};
+    QImage image = decode(path);
+    if (doubled && ratio < 2) {
+        // Between 1 and 2 the sharper picture, smoothly down to the screen's
+        // pixels, rather than the normal one blurred up by the painter.
+        const QSizeF logical = QSizeF(image.size()) / 2;
+        image = image.scaled((logical * ratio).toSize(), Qt::IgnoreAspectRatio,
+                             Qt::SmoothTransformation);
+        image.setDevicePixelRatio(ratio);
+    } else if (doubled) {
+        image.setDevicePixelRatio(2);
+    }
     pixmap = QPixmap::fromImage(std::move(image));
     QPixmapCache::insert(key, pixmap);
     return pixmap;
 }
 
-void addBackdrop(QWidget *client, QStringView resource) {
-    const QPixmap pixmap = picture(resource);
+void addBackdrop(QWidget *client, const Picture &resource) {
+    const QPixmap pixmap = picture(resource, client->screen()->devicePixelRatio());
     auto *backdrop = new QLabel(client);
     backdrop->setObjectName(u"backdrop"_s);
     backdrop->setPixmap(pixmap);
     backdrop->setGeometry(QRect(QPoint(0, 0), pixmap.deviceIndependentSize().toSize()));
     backdrop->lower();
+}
+
+QCursor pointer(const Picture &resource, qreal ratio) {
+    const QPixmap pixmap = picture(resource, ratio);
+    // QCursor takes the hot spot in logical pixels, but Qt's xcb backend
+    // hands it to X as it stands, against the picture's own pixels.
+    const bool inPixels = QGuiApplication::platformName() == u"xcb";
+    const QSizeF size = inPixels ? QSizeF(pixmap.size()) : pixmap.deviceIndependentSize();
+    return QCursor(pixmap, int(size.width() / 2), int(size.height() / 2));
+}
+
+namespace {
+
+// The sizes of an icon file, each decoded only once it is asked for: Qt's
+// own engine decodes every image of an icon file at once, though a window
+// manager takes a few sizes and a launcher one.
+class IconFileEngine : public QIconEngine {
+public:
+    explicit IconFileEngine(const QString &file)
+        : path(file) {
+        QImageReader reader(path);
+        for (int i = 0; i < reader.imageCount() && reader.jumpToImage(i); ++i)
+            sizes.append(reader.size());
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode = QIcon::Normal, QIcon::State = QIcon::Off) override {
+        return sizes;
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override {
+        return sizes.isEmpty() ? QSize() : size;
+    }
+
+    // The smallest image at least as large as asked for (else the largest),
+    // scaled smoothly to the size where it differs.
+    QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override {
+        qsizetype best = -1;
+        for (qsizetype i = 0; i < sizes.size(); ++i) {
+            const bool covers = sizes[i].width() >= size.width();
+            const bool bestCovers = best >= 0 && sizes[best].width() >= size.width();
+            if (best < 0 || (covers && (!bestCovers || sizes[i].width() < sizes[best].width())) ||
+                (!covers && !bestCovers && sizes[i].width() > sizes[best].width()))
+                best = i;
+        }
+        if (best < 0)
+            return {};
+        // Not kept: the window system takes each size once.
+        QImageReader reader(path);
+        reader.jumpToImage(int(best));
+        const QPixmap image = QPixmap::fromImage(reader.read());
+        return image.size() == size
+                   ? image
+                   : image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        const qreal ratio = painter->device()->devicePixelRatio();
+        painter->drawPixmap(rect, pixmap((QSizeF(rect.size()) * ratio).toSize(), mode, state));
+    }
+
+    QIconEngine *clone() const override { return new IconFileEngine(*this); }
+
+private:
+    QString path;
+    QList<QSize> sizes;
+};
+
+} // namespace
+
+QIcon icon(QStringView resource) {
+    auto *engine = new IconFileEngine(resource.toString());
+    if (engine->availableSizes().isEmpty()) {
+        delete engine;
+        throw Error{invalidPicture, u"Invalid icon %1"_s.arg(resource)};
+    }
+    return QIcon(engine);
 }
 
 } // namespace form

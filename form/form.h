@@ -13,6 +13,7 @@
 
 class QColor;
 class QCursor;
+class QIcon;
 class QMenuBar;
 class QPixmap;
 class QWidget;
@@ -88,12 +89,30 @@ template <typename T> T *find(const QWidget *window, QStringView name, int index
     return qobject_cast<T *>(find(window, name, index));
 }
 
-// Decodes a compiled-in picture once per process; throws form::Error when
-// it cannot be decoded.
-QPixmap picture(QStringView resource);
+// A compiled-in picture and, where it has one, the same picture drawn at
+// twice the resolution (Qt's "@2x" naming).
+struct Picture {
+    QStringView normal;
+    QStringView doubled = {};
+};
+
+// The picture for a screen of device pixel ratio `ratio`, at its natural
+// logical size: above ratio 1 the doubled picture (smoothly scaled down to
+// the ratio where it lies between 1 and 2), otherwise the normal one. Only
+// that variant is decoded, once per process and ratio. Throws form::Error
+// when it cannot be decoded.
+QPixmap picture(const Picture &picture, qreal ratio = 1);
 
 // The picture at its natural size at the top-left of `client`, under every
-// control built later.
-void addBackdrop(QWidget *client, QStringView resource);
+// control built later, for the screen `client` is on.
+void addBackdrop(QWidget *client, const Picture &picture);
+
+// A window's own pointer picture for a screen of device pixel ratio
+// `ratio`, with its hot spot at the picture's centre.
+QCursor pointer(const Picture &picture, qreal ratio);
+
+// A window icon with every size that the compiled-in icon file holds.
+// Throws form::Error when it holds none that Qt can decode.
+QIcon icon(QStringView resource);
 
 } // namespace form

@@ -22,9 +22,10 @@ namespace {
 constexpr int clientWidth = 9945;
 constexpr int clientHeight = 8685;
 
-constexpr QStringView backgroundPicture = u":/assets/background.jpg";
+constexpr form::Picture backgroundPicture{u":/assets/background.jpg",
+                                          u":/assets/background@2x.jpg"};
 constexpr QStringView icon = u":/assets/glassware.ico";
-constexpr QStringView sword = u":/assets/sword.ico";
+constexpr form::Picture sword{u":/assets/sword.ico", u":/assets/sword@2x.png"};
 
 constexpr FontDesc sans12{u"MS Sans Serif", 12};
 constexpr FontDesc sans18{u"MS Sans Serif", 18};
@@ -80,7 +81,7 @@ Frmtesk::Frmtesk(QWidget *parent)
     setObjectName(u"Frmtesk"_s);
     setAttribute(Qt::WA_DeleteOnClose); // closing unloads the window for good
     setWindowTitle(u"Тескова таблица (Кирвалд®)"_s);
-    setWindowIcon(QIcon(form::picture(icon)));
+    setWindowIcon(form::icon(icon));
 
     auto *client = new QWidget(this);
     client->setObjectName(u"client"_s);
@@ -120,7 +121,7 @@ void Frmtesk::cmClick() {
     // Only the client area takes the window's pointer; the menu bar and the
     // frame keep the system's, the buttons and the chooser their own.
     if (pointer == ordinaryPointer) {
-        centralWidget()->setCursor(QCursor(form::picture(sword), 16, 16));
+        centralWidget()->setCursor(form::pointer(sword, devicePixelRatio()));
         pointer = ownPointer;
     } else {
         centralWidget()->unsetCursor();

@@ -77,7 +77,7 @@ int child(int argc, char **argv, const QString &which) {
         }
         app::runGuarded([&] {
             if (which.startsWith(u"picture"))
-                form::picture(u":/assets/missing.jpg");
+                form::picture({u":/assets/missing.jpg"});
             else if (which.startsWith(u"memory"))
                 throw std::bad_alloc();
             else

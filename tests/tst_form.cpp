@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFontInfo>
+#include <QIcon>
 #include <QImage>
 #include <QPalette>
 #include <QPixmap>
@@ -92,7 +93,7 @@ private slots:
 
     void undecodablePictureIsAnError() {
         try {
-            form::picture(u":/assets/missing.jpg");
+            form::picture({u":/assets/missing.jpg"});
             QFAIL("no error");
         } catch (const form::Error &error) {
             QCOMPARE(error.number, form::invalidPicture);
@@ -104,7 +105,10 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QSize>("size");
         QTest::newRow("main background") << u":/assets/background.jpg"_s << QSize(723, 590);
+        QTest::newRow("main background, 2x")
+            << u":/assets/background@2x.jpg"_s << QSize(1446, 1180);
         QTest::newRow("About background") << u":/assets/about.jpg"_s << QSize(580, 435);
+        QTest::newRow("About background, 2x") << u":/assets/about@2x.jpg"_s << QSize(1160, 870);
     }
     void baselineJpegs() {
         QFETCH(QString, path);
@@ -124,22 +128,36 @@ private slots:
         QCOMPARE(be16(jpeg, at + 5), size.height());
         QCOMPARE(be16(jpeg, at + 7), size.width());
         QCOMPARE(quint8(jpeg[at + 9]), 3); // 3 x 8 bits: 24-bit colour
-        QCOMPARE(form::picture(path).size(), size);
+        QCOMPARE(form::picture({path}).size(), size);
     }
 
+    // The first image of each icon file is the described 32 x 32 one; the
+    // window icon holds its other sizes after it.
     void paletteIcons_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<int>("bits");
-        QTest::newRow("window icon, 16 colours") << u":/assets/glassware.ico"_s << 4;
-        QTest::newRow("sword pointer, 256 colours") << u":/assets/sword.ico"_s << 8;
+        QTest::addColumn<QList<int>>("sizes");
+        QTest::newRow("window icon, 16 colours")
+            << u":/assets/glassware.ico"_s << 4 << QList<int>{32, 16, 24, 48, 64, 128, 256};
+        QTest::newRow("sword pointer, 256 colours")
+            << u":/assets/sword.ico"_s << 8 << QList<int>{32};
     }
     void paletteIcons() {
         QFETCH(QString, path);
         QFETCH(int, bits);
+        QFETCH(QList<int>, sizes);
         const QByteArray ico = resource(path);
         QCOMPARE(le16(ico, 0), 0);
         QCOMPARE(le16(ico, 2), 1); // an icon, not a cursor
-        QCOMPARE(le16(ico, 4), 1);
+        QCOMPARE(le16(ico, 4), sizes.size());
+        qsizetype end = 6 + 16 * sizes.size();
+        for (qsizetype i = 0; i < sizes.size(); ++i) {
+            const qsizetype entry = 6 + 16 * i;
+            QCOMPARE(quint8(ico[entry]), quint8(sizes[i] % 256)); // 0 stands for 256
+            QCOMPARE(le32(ico, entry + 12), quint32(end));        // images follow each other
+            end += le32(ico, entry + 8);
+        }
+        QCOMPARE(ico.size(), end);
         QCOMPARE(quint8(ico[6]), 32);
         QCOMPARE(quint8(ico[7]), 32);
         QCOMPARE(le16(ico, 6 + 6), bits);
@@ -150,12 +168,19 @@ private slots:
         const int colours = 1 << bits;
         const int xorBytes = 32 * 32 * bits / 8, andBytes = 32 * 4;
         QCOMPARE(le32(ico, 6 + 8), quint32(40 + colours * 4 + xorBytes + andBytes));
-        QCOMPARE(ico.size(), qsizetype(offset + 40 + colours * 4 + xorBytes + andBytes));
 
-        const QImage image = form::picture(path).toImage();
+        const QImage image = form::picture({path}).toImage();
         QCOMPARE(image.size(), QSize(32, 32));
         QVERIFY(image.hasAlphaChannel());
         QCOMPARE(qAlpha(image.pixel(0, 0)), 0); // the mask clears the corner
+
+        // Qt decodes every size, each with transparent corners.
+        const QIcon icon = form::icon(path);
+        for (int size : sizes) {
+            QVERIFY2(icon.availableSizes().contains(QSize(size, size)),
+                     qPrintable(QString::number(size)));
+            QCOMPARE(qAlpha(icon.pixmap(size).toImage().pixel(0, 0)), 0);
+        }
     }
 };
 

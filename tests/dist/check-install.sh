@@ -10,10 +10,12 @@ cmake --install "$build" --prefix "$prefix/usr" >/dev/null
 id=bg.tesk.Tesk
 desktop=$prefix/usr/share/applications/$id.desktop
 metainfo=$prefix/usr/share/metainfo/$id.metainfo.xml
-icon=$prefix/usr/share/icons/hicolor/32x32/apps/$id.png
 
 test -x "$prefix/usr/bin/tesk"
-file "$icon" | grep -q 'PNG image data, 32 x 32'
+for size in 16 24 32 48 64 128 256; do
+    file "$prefix/usr/share/icons/hicolor/${size}x$size/apps/$id.png" \
+        | grep -q "PNG image data, $size x $size" || { echo "FAIL: no $size px icon" >&2; exit 1; }
+done
 desktop-file-validate "$desktop"
 appstreamcli validate --no-net "$metainfo"
 grep -qx 'Name\[bg\]=Тескова таблица' "$desktop"
@@ -22,4 +24,5 @@ grep -qx 'Categories=Education;Science;Chemistry;' "$desktop"
 grep -qx "Icon=$id" "$desktop"
 grep -q '<release version="1.00"' "$metainfo"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo"
+grep -q "<icon type=\"stock\">$id</icon>" "$metainfo"
 echo "PASS: installed files"

@@ -22,8 +22,12 @@ expect 'VALUE "ProductVersion", "1\.00"'
 expect 'VALUE "Translation", 0x409, 1200'
 [[ $(grep -cE '^    BLOCK "[0-9A-F]{8}"' <<<"$version") == 1 ]] || { echo "FAIL: string tables" >&2; exit 1; }
 expect '^    BLOCK "040904B0"$'
-# One 32 x 32 icon image at 4 bits per pixel (16 colours): its bitmap header
-# starts 0x28 (size), 0x20 (width), 0x40 (height with the mask), 0x40001.
+# The icon group holds seven images, the first the 32 x 32 one at 4 bits per
+# pixel (16 colours): its bitmap header starts 0x28 (size), 0x20 (width),
+# 0x40 (height with the mask), 0x40001 (one plane, 4 bits).
 grep -q 'RT_GROUP_ICON' "$work/decompiled.rc"
-grep -qE '^  0x28L *, 0x20L *, 0x40L *, 0x40001L' "$work/decompiled.rc"
+[[ $(grep -c 'RT_ICON' "$work/decompiled.rc") == 7 ]] || { echo "FAIL: not 7 icon images" >&2; exit 1; }
+first=$(grep -m1 -A2 'RT_ICON' "$work/decompiled.rc")
+grep -qE '^  0x28L *, 0x20L *, 0x40L *, 0x40001L' <<<"$first" \
+    || { echo "FAIL: the first icon image is not 32 x 32 at 4 bits: $first" >&2; exit 1; }
 echo "PASS: Windows resources"

@@ -13,18 +13,6 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 shots=$(mktemp -d)
 trap 'rm -rf "$shots"' EXIT
 
-# grab X Y W H FILE: that part of the screen, once two grabs agree (the
-# window has finished painting).
-grab() {
-    local previous=$shots/previous.png
-    import -window root -crop "$3x$4+$1+$2" +repage "$5"
-    until cmp -s "$5" "$previous" 2>/dev/null; do
-        cp "$5" "$previous"
-        sleep 0.1
-        import -window root -crop "$3x$4+$1+$2" +repage "$5"
-    done
-}
-
 # colours X Y W H: how many colours that part of the screen shows.
 colours() {
     import -window root -crop "$3x$4+$1+$2" +repage -format %k info:

@@ -61,6 +61,25 @@ close_window() {
     wmctrl -i -c "$(printf '0x%08x' "$1")"
 }
 
+# grab X Y W H FILE: that part of the screen as a picture, once two grabs in
+# a row agree (the window has finished painting).
+grab() {
+    local previous=$5.previous.png
+    import -window root -crop "$3x$4+$1+$2" +repage "$5"
+    until cmp -s "$5" "$previous" 2>/dev/null; do
+        cp "$5" "$previous"
+        sleep 0.1
+        import -window root -crop "$3x$4+$1+$2" +repage "$5"
+    done
+    rm -f "$previous"
+}
+
+# mean_error A B: how far apart two pictures are, the mean difference of
+# their channels from 0 to 1.
+mean_error() {
+    compare -metric MAE "$1" "$2" null: 2>&1 | sed 's/.*(\(.*\))/\1/' || true
+}
+
 main_title='Тескова таблица (Кирвалд®)'
 
 # load_layout TESK_LAYOUT: reads once where the program's windows place their
@@ -79,18 +98,22 @@ control_rect() {
     awk -v w="$1" -v n="$2" -v i="${3:--1}" '$1 == w && $2 == n && $3 == i {print $4, $5, $6, $7}' <<<"$layout"
 }
 
-# bare_point WINDOW: "x y" of a point of the client area that no control
-# covers (the background picture only), the one nearest the centre.
+# bare_point WINDOW [SIZE [X Y]]: "x y", the centre of a SIZE x SIZE square
+# (default 8) of the client area that no control covers, only the background
+# picture: the one nearest X,Y (default the client area's centre).
 bare_point() {
-    awk -v w="$1" '$1 != w || $2 == "backdrop" {next}
+    awk -v w="$1" -v size="${2:-8}" -v tx="${3:--1}" -v ty="${4:--1}" '
+        $1 != w || $2 == "backdrop" {next}
         $2 == "client" {cw = $3; ch = $4; next}
         {n++; l[n] = $4; t[n] = $5; r[n] = $4 + $6; b[n] = $5 + $7}
         END {
-            best = -1
-            for (y = 4; y < ch; y += 8) for (x = 4; x < cw; x += 8) {
+            if (tx < 0) {tx = cw / 2; ty = ch / 2}
+            half = size / 2; best = -1
+            for (y = half; y + half <= ch; y += 2) for (x = half; x + half <= cw; x += 2) {
                 free = 1
-                for (k = 1; k <= n && free; k++) free = !(x >= l[k] - 4 && x < r[k] + 4 && y >= t[k] - 4 && y < b[k] + 4)
-                d = (x - cw / 2) ^ 2 + (y - ch / 2) ^ 2
+                for (k = 1; k <= n && free; k++)
+                    free = x + half <= l[k] || x - half >= r[k] || y + half <= t[k] || y - half >= b[k]
+                d = (x - tx) ^ 2 + (y - ty) ^ 2
                 if (free && (best < 0 || d < best)) {best = d; bx = x; by = y}
             }
             print bx, by

@@ -108,5 +108,46 @@ sword_pointer_toggles() {
     ends_with 0 "$pid"
 }
 
+# At display scale 2 (QT_SCALE_FACTOR=2): the background shows the 2x
+# picture's own pixels, not the 1x picture blown up; the sword pointer is
+# its 64 x 64 drawing with the hot spot at the centre; the window offers the
+# window manager icons of 64 px and more.
+sharp_at_scale_2() {
+    start
+    local id bx by sx sy work assets
+    assets=$(cd "$(dirname "$0")/../../assets" && pwd)
+    work=$(mktemp -d)
+    id=$(wait_window "$pid" "$main_title")
+    local cw ch
+    read -r cw ch < <(client_size Frmtesk)
+    # A 32 x 32 patch of bare background among the flames at the bottom.
+    read -r bx by < <(bare_point Frmtesk 32 $((cw / 2)) "$ch")
+    bx=$((bx - 16)) by=$((by - 16))
+    read -r sx sy < <(screen_point "$id" Frmtesk "$bx" "$by")
+    xdotool mousemove 0 0
+    grab "$sx" "$sy" 64 64 "$work/seen.png"
+    convert "$assets/background@2x.jpg" -crop "64x64+$((2 * bx))+$((2 * by))" +repage "$work/two.png"
+    convert "$assets/background.jpg" -crop "32x32+$bx+$by" +repage -filter Triangle -resize 200% \
+        "$work/one-up.png"
+    local from_two from_one
+    from_two=$(mean_error "$work/seen.png" "$work/two.png")
+    from_one=$(mean_error "$work/seen.png" "$work/one-up.png")
+    rm -rf "$work"
+    echo "background: $from_two from the 2x picture, $from_one from the 1x one blown up"
+    awk -v two="$from_two" -v one="$from_one" 'BEGIN {exit !(two < 0.01 && one > 2 * two)}' \
+        || fail "background: $from_two from the 2x picture, $from_one from the 1x one blown up"
+
+    click_button "$id" cm
+    read -r sx sy < <(screen_point "$id" Frmtesk $(bare_point Frmtesk))
+    xdotool mousemove "$sx" "$sy"
+    probe_until '^64 64 32 32 [1-9][0-9]*$'
+
+    local largest
+    largest=$(xprop -id "$id" _NET_WM_ICON | sed -n 's/.*Icon (\([0-9]*\) x [0-9]*).*/\1/p' | sort -n | tail -1)
+    ((largest >= 64)) || fail "the largest window icon is ${largest:-none}"
+    close_window "$id"
+    ends_with 0 "$pid"
+}
+
 "$scenario"
 echo "PASS: $scenario${QT_SCALE_FACTOR:+ at scale $QT_SCALE_FACTOR}"
