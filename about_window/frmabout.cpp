@@ -46,6 +46,14 @@ constexpr Control controls[] = {
 };
 // clang-format on
 
+// Each text box is named, for a screen reader, by the caption on its left.
+constexpr form::Accessible accessible[] = {
+    {.control = u"Text1", .index = 0, .labelledBy = u"Label1", .labelIndex = 1},
+    {.control = u"Text1", .index = 1, .labelledBy = u"Label1", .labelIndex = 2},
+    {.control = u"Text1", .index = 2, .labelledBy = u"Label1", .labelIndex = 3},
+    {.control = u"Text1", .index = 3, .labelledBy = u"Label1", .labelIndex = 4},
+};
+
 } // namespace
 
 frmabout::frmabout(QWidget *parent)
@@ -60,6 +68,7 @@ frmabout::frmabout(QWidget *parent)
 
     form::addBackdrop(this, background);
     form::build(this, nullptr, controls);
+    form::describe(this, accessible);
     resize(form::pixels(clientWidth, clientHeight));
 }
 

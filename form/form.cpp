@@ -200,6 +200,7 @@ QFont font(const FontDesc &desc) {
 }
 
 void build(QWidget *client, QMenuBar *menuBar, std::span<const Control> controls) {
+    installAccessibility();
     QMenu *menu = nullptr;
     std::vector<std::pair<int, QWidget *>> focusable;
     for (const Control &c : controls) {

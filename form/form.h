@@ -82,6 +82,30 @@ struct Control {
 // any menu.
 void build(QWidget *client, QMenuBar *menuBar, std::span<const Control> controls);
 
+// What a screen reader learns of a control besides its own text: the
+// caption that labels it (a labelled-by relation; a control other than a
+// label also takes the caption's text as its name, while a label keeps its
+// own text, the only place a reader finds the value shown), and a
+// description, the text of another label (a unit) or words of its own
+// where no caption shows on screen.
+struct Accessible {
+    QStringView control;
+    int index = -1;
+    QStringView labelledBy = {};
+    int labelIndex = -1;
+    QStringView describedBy = {};
+    int describedIndex = -1;
+    QStringView description = {};
+};
+
+// Applies a window's table of what its controls are to a reader. Throws
+// form::Error for a row that names no control of the window.
+void describe(const QWidget *window, std::span<const Accessible> table);
+
+// Makes labels, editable choosers and plain top-level windows known to
+// screen readers as they are; build() calls it.
+void installAccessibility();
+
 // Finds a built control by its name and, for array members, its index.
 QObject *find(const QWidget *window, QStringView name, int index = -1);
 

@@ -74,6 +74,21 @@ constexpr Control controls[] = {
 
 static_assert(valueLabels.size() == elements::CellCount);
 
+// What a screen reader learns of the controls besides their own texts: the
+// chooser's purpose, each value's caption and unit, and what the two values
+// without a caption on screen are.
+constexpr form::Accessible accessible[] = {
+    {.control = u"cmbel", .labelledBy = u"Label1"},
+    {.control = u"lblname", .description = u"Елемент"},
+    {.control = u"lblno", .description = u"Атомен номер"},
+    {.control = u"lblgr", .labelledBy = u"Label7"},
+    {.control = u"lblpe", .labelledBy = u"Label8"},
+    {.control = u"lblam", .labelledBy = u"Label3", .describedBy = u"Label2", .describedIndex = 2},
+    {.control = u"lbltk", .labelledBy = u"Label4", .describedBy = u"Label2", .describedIndex = 0},
+    {.control = u"lbltt", .labelledBy = u"Label5", .describedBy = u"Label2", .describedIndex = 1},
+    {.control = u"lblpl", .labelledBy = u"hjl", .describedBy = u"Label2", .describedIndex = 3},
+};
+
 } // namespace
 
 Frmtesk::Frmtesk(QWidget *parent)
@@ -93,8 +108,10 @@ Frmtesk::Frmtesk(QWidget *parent)
     setCentralWidget(client);
     form::addBackdrop(client, backgroundPicture);
     form::build(client, menuBar(), controls);
+    form::describe(this, accessible);
 
     cmbel = form::find<QComboBox>(this, u"cmbel");
+    cmdok = form::find<QPushButton>(this, u"cmdok");
     for (QStringView symbol : elements::symbols())
         cmbel->addItem(symbol.toString());
     // Adding items selects the first one; the chooser starts empty.
@@ -132,6 +149,7 @@ void Frmtesk::cmClick() {
 void Frmtesk::cmdclearClick() {
     for (QLabel *label : values)
         label->clear();
+    cmdok->setAccessibleDescription({});
 }
 
 void Frmtesk::cmdexitClick() {
@@ -146,4 +164,9 @@ void Frmtesk::cmdokClick() {
     // leaving the previous element's value beside this one.
     for (std::size_t cell = 0; cell < values.size(); ++cell)
         values[cell]->setText(row->cells[cell].toString());
+    // A screen reader voices the focused button, not the labels that
+    // changed: "потвърди" carries what the window now shows, as its
+    // description, until the next look-up or "изчисти".
+    cmdok->setAccessibleDescription(
+        u"%1, %2"_s.arg(values[elements::Name]->text(), values[elements::AtomicNumber]->text()));
 }

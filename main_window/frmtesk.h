@@ -9,6 +9,7 @@
 
 class QComboBox;
 class QLabel;
+class QPushButton;
 
 // The value labels in cell order: the look-up fills them, clear empties them.
 inline constexpr std::array<QStringView, 8> valueLabels{u"lblname", u"lblgr", u"lblpe", u"lblam",
@@ -40,6 +41,7 @@ protected:
 
 private:
     QComboBox *cmbel = nullptr;
+    QPushButton *cmdok = nullptr;
     std::array<QLabel *, valueLabels.size()> values{}; // in cell order
     std::int16_t pointer = ordinaryPointer;
 };

@@ -91,6 +91,12 @@ private slots:
         QVERIFY(QFontMetrics(casual).inFontUcs4(U'Ж'));
     }
 
+    void describingAMissingControlIsAnError() {
+        QWidget window;
+        const form::Accessible table[] = {{.control = u"nowhere"}};
+        QVERIFY_THROWS_EXCEPTION(form::Error, form::describe(&window, table));
+    }
+
     void undecodablePictureIsAnError() {
         try {
             form::picture({u":/assets/missing.jpg"});
