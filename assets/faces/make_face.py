@@ -6,9 +6,12 @@ name of its own, for the program to carry inside it.
 
 Both licences of the faces we take forbid a modified face to keep its
 original name, and a name of our own also keeps a system's copy of the same
-face from standing in for ours. Everything else (outlines, hinting, metrics,
-kerning, the copyright and licence records) is kept, and the output is the
-same on every run.
+face from standing in for ours. The TrueType hinting programs go too: Qt's
+ordinary (slight) hinting does not run them, the windows draw pixel for
+pixel the same without them, and they were three quarters of PT Sans, read
+into memory at every start. Everything else (outlines, metrics, kerning,
+the copyright and licence records) is kept, and the output is the same on
+every run.
 """
 import sys
 
@@ -32,6 +35,7 @@ def main(source, output, family):
     options.name_legacy = True
     options.notdef_outline = True
     options.glyph_names = False
+    options.hinting = False  # see above
     font = subset.load_font(source, options)
     font.recalcTimestamp = False  # the same bytes on every build
     subsetter = subset.Subsetter(options)
