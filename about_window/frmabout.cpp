@@ -3,7 +3,6 @@
 #include "contact.h"
 #include "form/form.h"
 
-#include <QPalette>
 
 using namespace Qt::StringLiterals;
 using form::Control;
@@ -62,9 +61,7 @@ frmabout::frmabout(QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose); // unloading destroys the window
     setWindowTitle(u"frmabout"_s);
 
-    QPalette own = palette();
-    own.setColor(QPalette::Window, form::colour(menuText));
-    setPalette(own);
+    form::setBackground(this, menuText);
 
     form::addBackdrop(this, background);
     form::build(this, nullptr, controls);

@@ -171,6 +171,14 @@ QWidget *createWidget(const Control &c, QWidget *client) {
     return widget;
 }
 
+QImage decode(const QString &path) {
+    QImageReader reader(path);
+    QImage image = reader.read();
+    if (image.isNull())
+        throw Error{invalidPicture, u"Invalid picture %1: %2"_s.arg(path, reader.errorString())};
+    return image;
+}
+
 bool takesFocus(Kind kind) {
     return kind == Kind::Button || kind == Kind::ComboBox || kind == Kind::TextBox;
 }
@@ -185,6 +193,13 @@ QColor colour(ColourValue value) {
     if (entry == std::end(systemColours))
         throw Error{internalError, u"Unknown system colour %1"_s.arg(number)};
     return QColor(entry->rgb);
+}
+
+void setBackground(QWidget *window, ColourValue value) {
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, colour(value));
+    window->setPalette(palette);
+    window->setAutoFillBackground(true);
 }
 
 QFont font(const FontDesc &desc) {
@@ -240,18 +255,6 @@ QObject *find(const QWidget *window, QStringView name, int index) {
     }
     return nullptr;
 }
-
-namespace {
-
-QImage decode(const QString &path) {
-    QImageReader reader(path);
-    QImage image = reader.read();
-    if (image.isNull())
-        throw Error{invalidPicture, u"Invalid picture %1: %2"_s.arg(path, reader.errorString())};
-    return image;
-}
-
-} // namespace
 
 QPixmap picture(const Picture &picture, qreal ratio) {
     const bool doubled = ratio > 1 && !picture.doubled.isEmpty();
@@ -319,16 +322,15 @@ public:
     // The smallest image at least as large as asked for (else the largest),
     // scaled smoothly to the size where it differs.
     QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override {
-        qsizetype best = -1;
-        for (qsizetype i = 0; i < sizes.size(); ++i) {
-            const bool covers = sizes[i].width() >= size.width();
-            const bool bestCovers = best >= 0 && sizes[best].width() >= size.width();
-            if (best < 0 || (covers && (!bestCovers || sizes[i].width() < sizes[best].width())) ||
-                (!covers && !bestCovers && sizes[i].width() > sizes[best].width()))
-                best = i;
-        }
-        if (best < 0)
+        if (sizes.isEmpty())
             return {};
+        qsizetype best = -1;
+        for (qsizetype i = 0; i < sizes.size(); ++i)
+            if (sizes[i].width() >= size.width() &&
+                (best < 0 || sizes[i].width() < sizes[best].width()))
+                best = i;
+        if (best < 0)
+            best = std::ranges::max_element(sizes, {}, &QSize::width) - sizes.begin();
         // Not kept: the window system takes each size once.
         QImageReader reader(path);
         reader.jumpToImage(int(best));

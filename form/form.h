@@ -45,6 +45,10 @@ using ColourValue = std::uint32_t;
 
 QColor colour(ColourValue value);
 
+// Fills `window` with a background colour value, where no picture or
+// control covers it.
+void setBackground(QWidget *window, ColourValue value);
+
 // Face names stay as the descriptions give them; faces built into the
 // program stand in for them through Qt's font substitution. The first call
 // registers those faces with Qt.

@@ -101,10 +101,7 @@ Frmtesk::Frmtesk(QWidget *parent)
     auto *client = new QWidget(this);
     client->setObjectName(u"client"_s);
     // Seen where the window is enlarged beyond the background picture.
-    QPalette background = client->palette();
-    background.setColor(QPalette::Window, form::colour(buttonFace));
-    client->setPalette(background);
-    client->setAutoFillBackground(true);
+    form::setBackground(client, buttonFace);
     setCentralWidget(client);
     form::addBackdrop(client, backgroundPicture);
     form::build(client, menuBar(), controls);
