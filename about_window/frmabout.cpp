@@ -3,7 +3,6 @@
 #include "contact.h"
 #include "form/form.h"
 
-
 using namespace Qt::StringLiterals;
 using form::Control;
 using form::FontDesc;
