@@ -11,7 +11,7 @@ log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 
 valgrind --tool=memcheck --leak-check=full --show-leak-kinds=definite --num-callers=40 \
-    --log-file="$log" "$tesk" &
+    --suppressions="$(dirname "$0")/memcheck.supp" --log-file="$log" "$tesk" &
 pid=$!
 deadline=$((SECONDS + 180))
 until id=$(window_of "$pid" "$main_title"); do
