@@ -1,9 +1,10 @@
-// Starts a program under X and measures, with no window manager in between:
-// the time from exec to its first top-level window being mapped, its resident
-// memory then, and optionally (--about X Y) the time from a click to the
-// next window of the program being mapped. X is measured from the window's
-// left edge and Y up from its bottom edge, so that the height of the menu
-// bar above the client area does not matter.
+// Starts a program under X and measures the time from exec to its first
+// top-level window being mapped, its resident memory then, and optionally
+// (--about X Y) the time from a click to the next window of the program
+// being mapped. X is measured from the window's left edge and Y up from its
+// bottom edge, so that the height of the menu bar above the client area does
+// not matter. Works with or without a window manager, which maps a window
+// inside its own frame.
 //
 //   startup_probe [--about X Y] PROGRAM [ARG...]   prints "start_ms rss_kib [about_ms]"
 
@@ -45,15 +46,31 @@ long windowPid(Display *display, Window window) {
     return pid;
 }
 
+// A window may be gone by the time it is asked about.
+int ignoreErrors(Display *, XErrorEvent *) {
+    return 0;
+}
+
 // Waits (at most 30 s) for a window of `pid` other than `except` to map.
+// Every new top-level window is watched on its own, since under a window
+// manager it is mapped once reparented into a frame, out of the root's sight.
 Window waitForMap(Display *display, pid_t pid, Window except) {
     const auto deadline = Clock::now() + std::chrono::seconds(30);
     while (Clock::now() < deadline) {
         while (XPending(display)) {
             XEvent event;
             XNextEvent(display, &event);
-            if (event.type == MapNotify && !event.xmap.override_redirect &&
-                event.xmap.window != except && windowPid(display, event.xmap.window) == pid)
+            if (event.type == CreateNotify) {
+                const Window window = event.xcreatewindow.window;
+                XSelectInput(display, window, StructureNotifyMask);
+                // It may have been mapped before it was watched.
+                XWindowAttributes attributes;
+                if (window != except && XGetWindowAttributes(display, window, &attributes) &&
+                    attributes.map_state != IsUnmapped && !attributes.override_redirect &&
+                    windowPid(display, window) == pid)
+                    return window;
+            } else if (event.type == MapNotify && !event.xmap.override_redirect &&
+                       event.xmap.window != except && windowPid(display, event.xmap.window) == pid)
                 return event.xmap.window;
         }
         usleep(200);
@@ -88,6 +105,7 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "startup_probe: no display\n");
         return 1;
     }
+    XSetErrorHandler(ignoreErrors);
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     XSync(display, False);
 

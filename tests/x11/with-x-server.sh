@@ -1,13 +1,28 @@
 #!/bin/bash
-# Runs a command under a fresh Xvfb server with the openbox window manager,
-# then stops both.
-#   with-x-server.sh [--no-wm] [--screen WIDTHxHEIGHT] COMMAND [ARG...]
+# Runs a command under a fresh Xvfb server with a window manager (openbox
+# unless told otherwise), then stops both.
+#   with-x-server.sh [--no-wm | --wm NAME] [--screen WIDTHxHEIGHT] COMMAND [ARG...]
+# Window managers: openbox, kwin, fluxbox, metacity, marco, mutter, xfwm4,
+# icewm. Each runs with a home and a D-Bus session of its own, and without
+# the display scale the command may be given (QT_SCALE_FACTOR is the
+# program's, not the desktop's).
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
 work=$(mktemp -d)
+# group_lives PGID: a process of the group still runs (zombies aside: a
+# container's init may never reap the services the session left behind).
+group_lives() {
+    ps -o stat= -g "$1" 2>/dev/null | grep -qv '^Z'
+}
 cleanup() {
-    [[ -n ${wm_pid:-} ]] && kill "$wm_pid" 2>/dev/null || true
+    # The window manager with its D-Bus session and the services that
+    # session started, all gone before their home is.
+    if [[ -n ${wm_pid:-} ]]; then
+        kill -- -"$wm_pid" 2>/dev/null || true
+        wait_for 10 bash -c "$(declare -f group_lives); ! group_lives $wm_pid" \
+            || kill -9 -- -"$wm_pid" 2>/dev/null || true
+    fi
     [[ -n ${x_pid:-} ]] && kill "$x_pid" 2>/dev/null || true
     wait 2>/dev/null || true
     rm -rf "$work"
@@ -18,24 +33,62 @@ wm=openbox screen=1280x1024
 while [[ ${1:-} == --* ]]; do
     case $1 in
     --no-wm) wm= ;;
+    --wm) wm=$2; shift ;;
     --screen) screen=$2; shift ;;
     *) fail "unknown option $1" ;;
     esac
     shift
 done
 
-Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-x_pid=$!
-wait_for 20 test -s "$work/display" || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
-export DISPLAY=":$(head -n1 "$work/display")"
-
-if [[ -n $wm ]]; then
-    openbox --sm-disable >"$work/openbox.log" 2>&1 &
-    wm_pid=$!
-    wait_for 20 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' \
-        || { cat "$work/openbox.log" >&2; fail "openbox did not start"; }
-fi
+case $wm in
+'') ;;
+openbox) wm_command=(openbox --sm-disable) ;;
+kwin) wm_command=(env KWIN_COMPOSE=N kwin_x11) ;;
+fluxbox) wm_command=(fluxbox) ;;
+metacity) wm_command=(metacity --sm-disable --no-composite) ;;
+marco) wm_command=(marco --sm-disable --no-composite) ;;
+mutter) wm_command=(mutter --x11 --replace --sm-disable) ;;
+xfwm4) wm_command=(xfwm4 --compositor=off --sm-client-disable) ;;
+icewm) wm_command=(icewm) ;;
+*) fail "unknown window manager $wm" ;;
+esac
 
 unset QT_QPA_PLATFORM
 export XDG_RUNTIME_DIR=$work
+# A display number of its own, away from the low ones: a server that is
+# shutting down frees its number before it removes its socket, which would
+# then take a new server's socket with it. No reset when the last client
+# goes: a client connecting meanwhile would be turned away.
+for _ in 1 2 3 4 5; do
+    number=$((100 + RANDOM % 9000))
+    [[ -e /tmp/.X$number-lock || -e /tmp/.X11-unix/X$number ]] && continue
+    Xvfb ":$number" -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -noreset \
+        3>"$work/display" 2>"$work/xvfb.log" &
+    x_pid=$!
+    wait_for 20 bash -c "test -s '$work/display' || ! kill -0 $x_pid" 2>/dev/null
+    [[ -s $work/display ]] && break
+    wait "$x_pid" 2>/dev/null || true
+    x_pid=
+done
+[[ -n ${x_pid:-} ]] || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
+export DISPLAY=":$(head -n1 "$work/display")"
+
+# wm_ready: the window manager has taken the screen and says what it offers.
+wm_ready() {
+    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id" && xprop -root _NET_SUPPORTED | grep -q =
+}
+
+if [[ -n $wm ]]; then
+    mkdir -p "$work/home"
+    HOME=$work/home setsid env -u QT_SCALE_FACTOR dbus-run-session -- "${wm_command[@]}" \
+        >"$work/wm.log" 2>&1 &
+    wm_pid=$!
+    wait_for 30 wm_ready || {
+        cat "$work/wm.log" "$work/xvfb.log" >&2
+        kill -0 "$x_pid" 2>/dev/null && echo "Xvfb $DISPLAY runs" >&2
+        ls -la /tmp/.X11-unix/ >&2
+        fail "$wm did not start"
+    }
+fi
+
 "$@"
