@@ -10,8 +10,7 @@ using form::Kind;
 
 namespace {
 
-constexpr int clientWidth = 6780;
-constexpr int clientHeight = 5415;
+constexpr form::ClientArea clientArea{6780, 5415};
 
 constexpr form::Picture background{u":/assets/about.jpg", u":/assets/about@2x.jpg"};
 
@@ -54,7 +53,7 @@ constexpr form::Accessible accessible[] = {
 
 } // namespace
 
-frmabout::frmabout(QWidget *parent)
+frmabout::frmabout(QSize room, QWidget *parent)
     : QWidget(parent) {
     setObjectName(u"frmabout"_s);
     setAttribute(Qt::WA_DeleteOnClose); // unloading destroys the window
@@ -62,10 +61,9 @@ frmabout::frmabout(QWidget *parent)
 
     form::setBackground(this, menuText);
 
-    form::addBackdrop(this, background);
-    form::build(this, nullptr, controls);
+    const qreal scale = form::build(this, nullptr, clientArea, controls, room);
+    form::addBackdrop(this, background, scale);
     form::describe(this, accessible);
-    resize(form::pixels(clientWidth, clientHeight));
 }
 
 void frmabout::cmdok1Click() {

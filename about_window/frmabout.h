@@ -7,7 +7,8 @@ class frmabout : public QWidget {
     Q_OBJECT
 
 public:
-    explicit frmabout(QWidget *parent = nullptr);
+    // Built to fit `room`, as the main window is; an empty room sets no limit.
+    explicit frmabout(QSize room = {}, QWidget *parent = nullptr);
 
     // The bound click of "ok": unloads the window.
     void cmdok1Click();

@@ -23,6 +23,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -30,12 +31,43 @@ using namespace Qt::StringLiterals;
 
 namespace form {
 
-QRect pixels(const Twips &twips) {
-    return {pixels(twips.left), pixels(twips.top), pixels(twips.width), pixels(twips.height)};
+namespace {
+
+qreal exactPixels(int twips, qreal scale) {
+    return twips * scale / twipsPerPixel;
 }
 
-QSize pixels(int widthTwips, int heightTwips) {
-    return {pixels(widthTwips), pixels(heightTwips)};
+int edge(int twips, qreal scale) {
+    return qRound(exactPixels(twips, scale));
+}
+
+// Rounded down, but not below a whole pixel that the scale only misses by
+// its own rounding error.
+int fitting(int twips, qreal scale) {
+    return int(std::floor(exactPixels(twips, scale) + 1e-9));
+}
+
+} // namespace
+
+QRect pixels(const Twips &twips, qreal scale) {
+    return QRect(QPoint(edge(twips.left, scale), edge(twips.top, scale)),
+                 QPoint(edge(twips.left + twips.width, scale) - 1,
+                        edge(twips.top + twips.height, scale) - 1));
+}
+
+QSize pixels(int widthTwips, int heightTwips, qreal scale) {
+    return {fitting(widthTwips, scale), fitting(heightTwips, scale)};
+}
+
+qreal fitScale(int widthTwips, int heightTwips, QSize fixed, QSize room) {
+    if (room.isEmpty())
+        return 1;
+    const QSizeF designed(exactPixels(widthTwips, 1), exactPixels(heightTwips, 1));
+    const qreal scale = std::min({1.0, (room.width() - fixed.width()) / designed.width(),
+                                  (room.height() - fixed.height()) / designed.height()});
+    // Below a quarter no caption is legible any more; the window is then
+    // placed at the top-left of the room, title bar and menu in reach.
+    return std::max(scale, 0.25);
 }
 
 namespace {
@@ -106,7 +138,7 @@ constexpr FontDesc classicDefault{u"MS Sans Serif", 8};
 
 constexpr char indexProperty[] = "index";
 
-QWidget *createWidget(const Control &c, QWidget *client) {
+QWidget *createWidget(const Control &c, QWidget *client, qreal scale) {
     const QString caption = c.caption.toString();
     QWidget *widget = nullptr;
     switch (c.kind) {
@@ -150,8 +182,8 @@ QWidget *createWidget(const Control &c, QWidget *client) {
     case Kind::MenuItem:
         break;
     }
-    widget->setGeometry(pixels(c.geometry));
-    widget->setFont(font(c.font.value_or(classicDefault)));
+    widget->setGeometry(pixels(c.geometry, scale));
+    widget->setFont(font(c.font.value_or(classicDefault), scale));
     // Labels take their colours from the classic scheme even where the
     // description gives none; buttons, the chooser and the text boxes keep
     // the desktop's.
@@ -202,48 +234,60 @@ void setBackground(QWidget *window, ColourValue value) {
     window->setAutoFillBackground(true);
 }
 
-QFont font(const FontDesc &desc) {
+QFont font(const FontDesc &desc, qreal scale) {
     static const bool facesInstalled = (installFaces(), true);
     Q_UNUSED(facesInstalled);
     // Asking for the built-in face itself spares Qt a search through every
     // installed face for one that stands in for a face it does not have.
     QFont result(QFont::substitute(desc.face.toString()));
-    result.setPointSizeF(desc.points);
+    result.setPointSizeF(desc.points * scale);
     result.setWeight(static_cast<QFont::Weight>(desc.weight));
     result.setItalic(desc.italic);
     return result;
 }
 
-void build(QWidget *client, QMenuBar *menuBar, std::span<const Control> controls) {
+qreal build(QWidget *client, QMenuBar *menuBar, ClientArea area, std::span<const Control> controls,
+            QSize room) {
     installAccessibility();
+    const auto name = [](QObject *object, const Control &c) {
+        object->setObjectName(c.name.toString());
+        if (c.index >= 0)
+            object->setProperty(indexProperty, c.index);
+    };
+    // The menus first: the menu bar keeps the desktop's font at any scale,
+    // so its height is taken from the room before the rest is scaled.
     QMenu *menu = nullptr;
-    std::vector<std::pair<int, QWidget *>> focusable;
     for (const Control &c : controls) {
-        QObject *object = nullptr;
         if (c.kind == Kind::Menu) {
             if (!menuBar)
                 throw Error{internalError, u"Menu %1 on a window without a menu bar"_s.arg(c.name)};
             menu = menuBar->addMenu(c.caption.toString());
-            object = menu;
+            name(menu, c);
         } else if (c.kind == Kind::MenuItem) {
             if (!menu)
                 throw Error{internalError, u"Menu item %1 before any menu"_s.arg(c.name)};
-            object = menu->addAction(c.caption.toString());
-        } else {
-            QWidget *widget = createWidget(c, client);
-            if (takesFocus(c.kind))
-                focusable.emplace_back(c.tabIndex, widget);
-            object = widget;
+            name(menu->addAction(c.caption.toString()), c);
         }
-        object->setObjectName(c.name.toString());
-        if (c.index >= 0)
-            object->setProperty(indexProperty, c.index);
+    }
+    const QSize menuBarSize(0, menuBar ? menuBar->sizeHint().height() : 0);
+    const qreal scale = fitScale(area.width, area.height, menuBarSize, room);
+
+    std::vector<std::pair<int, QWidget *>> focusable;
+    for (const Control &c : controls) {
+        if (c.kind == Kind::Menu || c.kind == Kind::MenuItem)
+            continue;
+        QWidget *widget = createWidget(c, client, scale);
+        if (takesFocus(c.kind))
+            focusable.emplace_back(c.tabIndex, widget);
+        name(widget, c);
     }
     std::ranges::sort(focusable, {}, &std::pair<int, QWidget *>::first);
     for (std::size_t i = 1; i < focusable.size(); ++i)
         QWidget::setTabOrder(focusable[i - 1].second, focusable[i].second);
     if (!focusable.empty())
         focusable.front().second->setFocus();
+    client->window()->resize(pixels(area.width, area.height, scale) + menuBarSize);
+    return scale;
 }
 
 QObject *find(const QWidget *window, QStringView name, int index) {
@@ -256,31 +300,29 @@ QObject *find(const QWidget *window, QStringView name, int index) {
     return nullptr;
 }
 
-QPixmap picture(const Picture &picture, qreal ratio) {
-    const bool doubled = ratio > 1 && !picture.doubled.isEmpty();
+QPixmap picture(const Picture &picture, qreal ratio, qreal scale) {
+    const qreal device = ratio * scale; // device pixels per pixel of the normal picture
+    const bool doubled = device > 1 && !picture.doubled.isEmpty();
     const QString path = (doubled ? picture.doubled : picture.normal).toString();
-    const QString key = path + u'@' + QString::number(ratio);
+    const QString key = u"%1@%2x%3"_s.arg(path).arg(ratio).arg(scale);
     QPixmap pixmap;
     if (QPixmapCache::find(key, &pixmap))
         return pixmap;
     QImage image = decode(path);
-    if (doubled && ratio < 2) {
-        // Between 1 and 2 the sharper picture, smoothly down to the screen's
-        // pixels, rather than the normal one blurred up by the painter.
-        const QSizeF logical = QSizeF(image.size()) / 2;
-        image = image.scaled((logical * ratio).toSize(), Qt::IgnoreAspectRatio,
-                             Qt::SmoothTransformation);
-        image.setDevicePixelRatio(ratio);
-    } else if (doubled) {
-        image.setDevicePixelRatio(2);
-    }
+    const QSizeF natural = doubled ? QSizeF(image.size()) / 2 : QSizeF(image.size());
+    const QSize wanted = (natural * device).toSize();
+    // Where the variant's own pixels do not match the screen's, the sharper
+    // picture smoothly to them, rather than a blurred one by the painter.
+    if (image.size() != wanted)
+        image = image.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    image.setDevicePixelRatio(ratio);
     pixmap = QPixmap::fromImage(std::move(image));
     QPixmapCache::insert(key, pixmap);
     return pixmap;
 }
 
-void addBackdrop(QWidget *client, const Picture &resource) {
-    const QPixmap pixmap = picture(resource, client->screen()->devicePixelRatio());
+void addBackdrop(QWidget *client, const Picture &resource, qreal scale) {
+    const QPixmap pixmap = picture(resource, client->screen()->devicePixelRatio(), scale);
     auto *backdrop = new QLabel(client);
     backdrop->setObjectName(u"backdrop"_s);
     backdrop->setPixmap(pixmap);

@@ -21,12 +21,10 @@ class QWidget;
 namespace form {
 
 // Positions and sizes are in twips, 1/1440 inch: 15 to a pixel at 96 dpi.
-// Qt's logical pixels carry the scaling to HiDPI screens.
+// Qt's logical pixels carry the scaling to HiDPI screens. A window that
+// does not fit on its screen is built at a smaller scale, every position,
+// size, font and picture alike.
 inline constexpr int twipsPerPixel = 15;
-
-constexpr int pixels(int twips) {
-    return twips / twipsPerPixel;
-}
 
 struct Twips {
     int left = 0;
@@ -35,8 +33,17 @@ struct Twips {
     int height = 0;
 };
 
-QRect pixels(const Twips &twips);
-QSize pixels(int widthTwips, int heightTwips);
+// A rectangle's edges are rounded, not its width, so that controls that
+// touch at scale 1 still touch at any other.
+QRect pixels(const Twips &twips, qreal scale = 1);
+// The size of an area at the top-left corner, rounded down: it never
+// grows beyond the room it was scaled for.
+QSize pixels(int widthTwips, int heightTwips, qreal scale = 1);
+
+// The scale at which a client area of `widthTwips` x `heightTwips` with
+// `fixed` pixels that do not scale (a menu bar) fits into `room`: 1 where it
+// fits or where `room` is empty (no limit), otherwise the largest that fits.
+qreal fitScale(int widthTwips, int heightTwips, QSize fixed, QSize room);
 
 // A colour value: 0x00BBGGRR when the top bit is clear, otherwise the
 // system colour numbered by the low byte, as the classic desktop scheme
@@ -59,7 +66,7 @@ struct FontDesc {
     bool italic = false;
 };
 
-QFont font(const FontDesc &desc);
+QFont font(const FontDesc &desc, qreal scale = 1);
 
 enum class Kind { Label, Button, ComboBox, TextBox, Menu, MenuItem };
 
@@ -80,11 +87,20 @@ struct Control {
     int tabIndex = 0;
 };
 
-// Builds the controls onto `client` (menus into `menuBar`), sets the tab
-// order by tab index and puts the focus on the first control that takes it.
-// Throws form::Error for a menu row without a menu bar, or an item before
-// any menu.
-void build(QWidget *client, QMenuBar *menuBar, std::span<const Control> controls);
+// A window's client area, in twips.
+struct ClientArea {
+    int width = 0;
+    int height = 0;
+};
+
+// Builds a window: the menus into `menuBar`, then the other controls onto
+// `client`, at the one scale at which the client area and the menu bar fit
+// into `room` (see fitScale); sizes the window to them, sets the tab order
+// by tab index and puts the focus on the first control that takes it.
+// Returns the scale. Throws form::Error for a menu row without a menu bar,
+// or an item before any menu.
+qreal build(QWidget *client, QMenuBar *menuBar, ClientArea area, std::span<const Control> controls,
+            QSize room = {});
 
 // What a screen reader learns of a control besides its own text: the
 // caption that labels it (a labelled-by relation; a control other than a
@@ -125,15 +141,16 @@ struct Picture {
 };
 
 // The picture for a screen of device pixel ratio `ratio`, at its natural
-// logical size: above ratio 1 the doubled picture (smoothly scaled down to
-// the ratio where it lies between 1 and 2), otherwise the normal one. Only
-// that variant is decoded, once per process and ratio. Throws form::Error
+// logical size times `scale`: drawn from the doubled picture where that
+// takes more than the normal one's pixels, otherwise from the normal one,
+// smoothly scaled where the variant's own pixels do not match. Only that
+// variant is decoded, once per process, ratio and scale. Throws form::Error
 // when it cannot be decoded.
-QPixmap picture(const Picture &picture, qreal ratio = 1);
+QPixmap picture(const Picture &picture, qreal ratio = 1, qreal scale = 1);
 
-// The picture at its natural size at the top-left of `client`, under every
-// control built later, for the screen `client` is on.
-void addBackdrop(QWidget *client, const Picture &picture);
+// The picture at its natural size times `scale` at the top-left of
+// `client`, under every control, for the screen `client` is on.
+void addBackdrop(QWidget *client, const Picture &picture, qreal scale = 1);
 
 // A window's own pointer picture for a screen of device pixel ratio
 // `ratio`, with its hot spot at the picture's centre.

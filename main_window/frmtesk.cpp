@@ -19,8 +19,7 @@ using form::Kind;
 
 namespace {
 
-constexpr int clientWidth = 9945;
-constexpr int clientHeight = 8685;
+constexpr form::ClientArea clientArea{9945, 8685};
 
 constexpr form::Picture backgroundPicture{u":/assets/background.jpg",
                                           u":/assets/background@2x.jpg"};
@@ -91,7 +90,7 @@ constexpr form::Accessible accessible[] = {
 
 } // namespace
 
-Frmtesk::Frmtesk(QWidget *parent)
+Frmtesk::Frmtesk(QSize room, QWidget *parent)
     : QMainWindow(parent) {
     setObjectName(u"Frmtesk"_s);
     setAttribute(Qt::WA_DeleteOnClose); // closing unloads the window for good
@@ -103,8 +102,8 @@ Frmtesk::Frmtesk(QWidget *parent)
     // Seen where the window is enlarged beyond the background picture.
     form::setBackground(client, buttonFace);
     setCentralWidget(client);
-    form::addBackdrop(client, backgroundPicture);
-    form::build(client, menuBar(), controls);
+    const qreal scale = form::build(client, menuBar(), clientArea, controls, room);
+    form::addBackdrop(client, backgroundPicture, scale);
     form::describe(this, accessible);
 
     cmbel = form::find<QComboBox>(this, u"cmbel");
@@ -116,8 +115,6 @@ Frmtesk::Frmtesk(QWidget *parent)
     cmbel->clearEditText();
     for (std::size_t cell = 0; cell < values.size(); ++cell)
         values[cell] = form::find<QLabel>(this, valueLabels[cell]);
-
-    resize(form::pixels(clientWidth, clientHeight) + QSize(0, menuBar()->sizeHint().height()));
 }
 
 void Frmtesk::keyPressEvent(QKeyEvent *event) {

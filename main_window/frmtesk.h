@@ -23,7 +23,10 @@ class Frmtesk : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit Frmtesk(QWidget *parent = nullptr);
+    // Built to fit `room`, the space the screen leaves for the client area
+    // and the menu bar: smaller where the designed size does not fit. An
+    // empty room sets no limit.
+    explicit Frmtesk(QSize room = {}, QWidget *parent = nullptr);
 
     // The pointer setting: 0 shows the ordinary pointer, 99 the sword.
     static constexpr std::int16_t ordinaryPointer = 0;

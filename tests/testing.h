@@ -14,6 +14,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 namespace testing {
@@ -37,6 +40,57 @@ inline QStringList values(const QWidget *window) {
     for (QStringView name : valueLabels)
         texts << control<QLabel>(window, name)->text();
     return texts;
+}
+
+// A window's described controls: everything on its client area but the
+// backdrop picture.
+inline QList<QWidget *> controlsOn(const QWidget *client) {
+    QList<QWidget *> list;
+    for (QWidget *w : client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (w->objectName() != u"backdrop")
+            list << w;
+    return list;
+}
+
+// The controls on `client` that stick out of it or overlap another.
+inline QStringList misplaced(const QWidget *client) {
+    QStringList found;
+    const QList<QWidget *> all = controlsOn(client);
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        if (!client->rect().contains(all[i]->geometry()))
+            found << all[i]->objectName() + u" sticks out"_s;
+        for (qsizetype j = i + 1; j < all.size(); ++j)
+            if (all[i]->geometry().intersects(all[j]->geometry()))
+                found << all[i]->objectName() + u" overlaps "_s + all[j]->objectName();
+    }
+    return found;
+}
+
+// The controls on `client` whose text a user would not see whole: wider
+// than the room the control gives it (a button's, inside its bevel), or
+// taller than the control.
+inline QStringList clippedTexts(const QWidget *client) {
+    QStringList clipped;
+    for (QWidget *w : controlsOn(client)) {
+        QString text;
+        int room = w->width();
+        if (auto *label = qobject_cast<QLabel *>(w)) {
+            text = label->text();
+        } else if (auto *button = qobject_cast<QPushButton *>(w)) {
+            text = button->text();
+            QStyleOptionButton option;
+            option.initFrom(button);
+            room = w->style()->subElementRect(QStyle::SE_PushButtonContents, &option, w).width();
+        } else if (auto *box = qobject_cast<QLineEdit *>(w)) {
+            text = box->text();
+        } else {
+            continue;
+        }
+        const QFontMetrics metrics(w->font());
+        if (metrics.horizontalAdvance(text) > room || metrics.height() > w->height())
+            clipped << w->objectName() + u": "_s + text;
+    }
+    return clipped;
 }
 
 // Types `text` key by key into `widget`, any script.

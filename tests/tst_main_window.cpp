@@ -61,37 +61,18 @@ private slots:
     }
 
     void controlsInsideAndApart() {
-        const QList<QWidget *> all = controls();
-        QCOMPARE(all.size(), 25);
-        const QRect client = window->centralWidget()->rect();
-        for (qsizetype i = 0; i < all.size(); ++i) {
-            QVERIFY2(client.contains(all[i]->geometry()), qPrintable(all[i]->objectName()));
-            for (qsizetype j = i + 1; j < all.size(); ++j)
-                QVERIFY2(!all[i]->geometry().intersects(all[j]->geometry()),
-                         qPrintable(all[i]->objectName() + u" overlaps "_s + all[j]->objectName()));
-        }
+        QCOMPARE(controls().size(), 25);
+        QCOMPARE(misplaced(window->centralWidget()), QStringList());
     }
 
     void captionsFit() {
+        QCOMPARE(clippedTexts(window->centralWidget()), QStringList());
+        // The stand-in face itself covers every caption.
         for (QWidget *w : controls()) {
-            const QFontMetrics metrics(w->font());
-            QString text;
-            int room = w->width();
-            if (auto *label = qobject_cast<QLabel *>(w)) {
-                text = label->text();
-            } else if (auto *button = qobject_cast<QPushButton *>(w)) {
-                text = button->text();
-                QStyleOptionButton option;
-                option.initFrom(button);
-                room =
-                    w->style()->subElementRect(QStyle::SE_PushButtonContents, &option, w).width();
-            }
-            QVERIFY2(metrics.horizontalAdvance(text) <= room,
-                     qPrintable(w->objectName() + u": "_s + text));
-            QVERIFY2(metrics.height() <= w->height(), qPrintable(w->objectName()));
-            // The stand-in face itself covers every caption.
+            const QString text = w->property("text").toString();
             for (char32_t c : text.toUcs4())
-                QVERIFY2(metrics.inFontUcs4(c), qPrintable(w->objectName() + u": "_s + text));
+                QVERIFY2(QFontMetrics(w->font()).inFontUcs4(c),
+                         qPrintable(w->objectName() + u": "_s + text));
         }
     }
 
