@@ -2,6 +2,9 @@
 
 #include "about_window/frmabout.h"
 #include "binding.h"
+#include "placement.h"
+
+#include <QGuiApplication>
 
 #include <optional>
 
@@ -13,7 +16,9 @@ std::optional<AboutObject> instance;
 
 void AboutObject::show() {
     if (!shown) {
-        shown = new frmabout; // no owner: a top-level window of its own
+        // No owner: a top-level window of its own, placed by the window
+        // manager, and built to fit the screen the main window opens on.
+        shown = new frmabout(opening(QGuiApplication::primaryScreen()).room());
         bindEvents(shown);
     }
     shown->setWindowState(shown->windowState() & ~Qt::WindowMinimized);

@@ -67,9 +67,10 @@ int run(char *program) {
 }
 
 Frmtesk *openMainWindow() {
-    auto *window = new Frmtesk;
+    const Opening place = opening(QGuiApplication::primaryScreen());
+    auto *window = new Frmtesk(place.room());
     bindEvents(window);
-    placeCentred(window);
+    placeCentred(window, place);
     window->show();
     return window;
 }

@@ -1,14 +1,34 @@
 #pragma once
 
+#include <QMargins>
+#include <QRect>
+
+class QScreen;
 class QWidget;
 
 namespace app {
 
+// What the desktop offers a new top-level window on a screen, in logical
+// pixels: the available area, the frame the window manager will put around
+// the window, and whether that manager places windows itself.
+struct Opening {
+    QRect area;
+    QMargins frame;
+    bool placedByWindowManager = false;
+
+    // The room left for the window's client area and menu bar.
+    QSize room() const { return area.size().shrunkBy(frame); }
+};
+
+// Asks the window system, before any window is mapped, what a new
+// top-level window gets on `screen`.
+Opening opening(const QScreen *screen);
+
 // Places a window that is about to be shown for the first time centred on
-// its screen's available area by its outer frame, the window manager's
-// title bar and borders included, and with the frame's top-left never
-// outside that area: on an axis where the window is larger than the area,
-// it starts at the area's edge, so its title bar and menu stay in reach.
-void placeCentred(QWidget *window);
+// the opening's area by its outer frame, the window manager's title bar and
+// borders included, and with the frame's top-left never outside that area.
+// Where the window manager places windows itself and gives no frame to
+// reckon with, the place is left to it.
+void placeCentred(QWidget *window, const Opening &opening);
 
 } // namespace app

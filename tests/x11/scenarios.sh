@@ -11,41 +11,88 @@ start() {
     pid=$!
 }
 
-# placement ID: "dx dy inside fits" for the window's outer frame against the
-# screen's available area: the frame centre's offset from the area's centre,
-# whether the frame's top-left lies inside the area, and whether the frame
-# fits in it.
+# probe_until WANT: polls the pointer image until it matches WANT (a pattern).
+probe_until() {
+    wait_for 10 bash -c '[[ $("$0") =~ $1 ]]' "$probe" "$1" || fail "pointer is '$("$probe")', not /$1/"
+}
+
+# work_area: "x y width height" of the area the window manager leaves to
+# windows, the whole screen where it names none.
+work_area() {
+    local area
+    area=$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= //p' | tr -d ',' | cut -d' ' -f1-4)
+    [[ -n $area ]] || area="0 0 $(xdpyinfo | awk '/dimensions:/ {sub("x", " ", $2); print $2}')"
+    echo "$area"
+}
+
+# placement ID: "dx dy inside" for the window's outer frame against the
+# work area: the frame centre's offset from the area's centre, and whether
+# the whole frame, title bar included, lies inside the area.
 placement() {
     local x y w h left right top bottom ax ay aw ah
     read -r x y w h < <(geometry "$1")
     read -r left right top bottom < <(frame_extents "$1")
-    read -r ax ay aw ah < <(xprop -root _NET_WORKAREA | sed 's/.*= //' | tr -d ',' | cut -d' ' -f1-4)
+    read -r ax ay aw ah < <(work_area)
     local fx=$((x - left)) fy=$((y - top)) fw=$((w + left + right)) fh=$((h + top + bottom))
     echo $(((2 * fx + fw - 2 * ax - aw) / 2)) $(((2 * fy + fh - 2 * ay - ah) / 2)) \
-        $((fx >= ax && fy >= ay)) $((fw <= aw && fh <= ah))
+        $((fx >= ax && fy >= ay && fx + fw <= ax + aw && fy + fh <= ay + ah))
 }
 
-# well_placed ID: the frame's top-left lies inside the available area and,
-# where the frame fits in it, its centre is within 2 px of the area's.
+# well_placed ID: the whole frame lies inside the work area, its centre
+# within 2 px of the area's.
 well_placed() {
-    local dx dy inside fits
-    read -r dx dy inside fits < <(placement "$1")
-    ((inside)) && { ((!fits)) || ((dx >= -2 && dx <= 2 && dy >= -2 && dy <= 2)); }
+    local dx dy inside
+    read -r dx dy inside < <(placement "$1")
+    ((inside && dx >= -2 && dx <= 2 && dy >= -2 && dy <= 2))
 }
 
-starts_centred() {
-    start
-    local id x y w h cw ch scale=${QT_SCALE_FACTOR:-1}
-    id=$(wait_window "$pid" "$main_title")
+# asked_size ID: "width height", the client size the program asked for.
+asked_size() {
+    xprop -id "$1" WM_NORMAL_HINTS | sed -n 's/.*specified size: \([0-9]*\) by \([0-9]*\)/\1 \2/p' | head -1
+}
+
+# map_time PROGRAM [ARG...]: milliseconds from exec to the window mapped, the
+# shortest of three starts (a busy machine only ever adds time).
+map_time() {
+    for _ in 1 2 3; do "$STARTUP_PROBE" "$@" | cut -d' ' -f1; done | sort -n | head -1
+}
+
+# Under the window manager and on the screen the test runs with: the window
+# maps about as fast as a bare Qt window; it is not shrunk; its whole frame
+# lies inside the work area, centred; its bottom row is in reach.
+# (STARTUP_PROBE and BENCH_BARE name the benchmark's probe and bare window.)
+opens_in_reach() {
+    local cw ch bare took
     read -r cw ch < <(client_size Frmtesk)
+    bare=$(map_time "$BENCH_BARE" "$cw" "$ch")
+    took=$(map_time "$tesk")
+    echo "mapped after $took ms; a bare Qt window after $bare ms"
+    # A margin for the machine's noise and the work of the pictures; not
+    # for waiting on an answer that does not come.
+    awk -v t="$took" -v b="$bare" 'BEGIN {exit !(t <= 2 * b + 50)}' \
+        || fail "mapped after $took ms, a bare Qt window after $bare ms"
+
+    start
+    local id
+    id=$(wait_window "$pid" "$main_title")
     [[ $(xprop -id "$id" _NET_WM_NAME) == *"\"$main_title\"" ]] || fail "caption"
     wait_for 10 bash -c "xprop -id $id _NET_FRAME_EXTENTS | grep -q =" || fail "no frame"
-    read -r x y w h < <(geometry "$id")
-    awk -v w="$w" -v h="$h" -v cw="$cw" -v ch="$ch" -v s="$scale" \
-        'BEGIN {exit !(w >= int(cw * s) && w <= cw * s + 1 && h > ch * s && h < (ch + 40) * s)}' \
-        || fail "client area $w x $h, not $cw wide and $ch and a menu bar high, x $scale"
     # The window manager may still be reparenting the window: give it time.
     wait_for 10 well_placed "$id" || fail "placed off centre or out of reach: $(placement "$id")"
+    local w h aw ah
+    read -r aw ah < <(asked_size "$id")
+    read -r _ _ w h < <(geometry "$id")
+    # Within a pixel: at fractional scales Qt rounds the hint and the
+    # window's own size apart.
+    ((aw - w <= 1 && w - aw <= 1 && ah - h <= 1 && h - ah <= 1)) \
+        || fail "client area $w x $h, asked for $aw x $ah"
+    echo "client area $w x $h, frame $(frame_extents "$id"), work area $(work_area)"
+
+    local bg_x bg_y
+    read -r bg_x bg_y < <(screen_point "$id" Frmtesk $(bare_point Frmtesk))
+    click_button "$id" cm
+    xdotool mousemove "$bg_x" "$bg_y"
+    probe_until '^[0-9]+ [0-9]+ [0-9]+ [0-9]+ [1-9][0-9]*$' # the green sword
     close_window "$id"
     ends_with 0 "$pid"
 }
@@ -83,11 +130,6 @@ about_outlives_main_window() {
     xwininfo -id "$about" | grep -q 'IsViewable' || fail "About window closed with the main window"
     close_window "$about"
     ends_with 0 "$pid"
-}
-
-# probe_until WANT: polls the pointer image until it matches WANT (a pattern).
-probe_until() {
-    wait_for 10 bash -c "[[ \$('$probe') =~ $1 ]]" || fail "pointer is '$("$probe")', not /$1/"
 }
 
 sword_pointer_toggles() {
