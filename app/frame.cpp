@@ -3,6 +3,7 @@
 #include "binding.h"
 #include "form/error.h"
 #include "main_window/frmtesk.h"
+#include "no_display.h"
 #include "placement.h"
 #include "version.h"
 
@@ -56,9 +57,15 @@ int run(char *program) {
     // server is there, since Wayland lets no program centre its window; Qt
     // goes on to Wayland when there is none. A platform the user chose
     // stays.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    const bool platformChosen = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    if (!platformChosen)
         qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+    NoDisplayExit noDisplay(
+        platformChosen
+            ? "tesk: cannot open a display on the platform that QT_QPA_PLATFORM names"
+            : "tesk: cannot open a display: DISPLAY and WAYLAND_DISPLAY name no running desktop");
     QApplication application(argc, argv);
+    noDisplay.release();
     QApplication::setApplicationName(u"tesk"_s);
     QApplication::setApplicationVersion(QString::fromUtf16(version::text));
     QGuiApplication::setDesktopFileName(QString::fromUtf16(version::appId));

@@ -19,8 +19,19 @@ done
 [[ $depends != *fonts-* ]] || { echo "FAIL: a font package dependency: $depends" >&2; exit 1; }
 dpkg-deb -x "$deb" "$work/root"
 test -f "$work/root/usr/share/applications/bg.tesk.Tesk.desktop"
-grep -q "ParaType-Free-Font-License" "$work/root/usr/share/doc/tesk/faces/PT-Sans.copyright"
-grep -q "SIL Open Font License" "$work/root/usr/share/doc/tesk/faces/Andika.copyright"
+for licence in GPL-3+ ParaType-Free-Font-License OFL-1.1-RFN; do
+    grep -qx "License: $licence" "$work/root/usr/share/doc/tesk/copyright" \
+        || { echo "FAIL: no licence $licence in the copyright file" >&2; exit 1; }
+done
+
+# Debian's package checker finds no error and no warning.
+as_root=()
+((EUID)) || as_root=(--allow-root)
+if ! report=$(lintian "${as_root[@]}" --fail-on error,warning "$deb" 2>&1); then
+    echo "FAIL: lintian:" >&2
+    echo "$report" >&2
+    exit 1
+fi
 "$x11/with-x-server.sh" "$x11/scenarios.sh" close_box_ends_process "$work/root/usr/bin/tesk" \
     "$probe" "$layout_tool"
 echo "PASS: Debian package"

@@ -25,4 +25,43 @@ grep -qx "Icon=$id" "$desktop"
 grep -q '<release version="1.00"' "$metainfo"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo"
 grep -q "<icon type=\"stock\">$id</icon>" "$metainfo"
+grep -q "<project_license>GPL-3.0-or-later</project_license>" "$metainfo"
+
+# The copyright file, machine-readable: every licence a paragraph names has
+# its text in a stand-alone paragraph, or a pointer to Debian's copy.
+doc=$prefix/usr/share/doc/tesk
+head -n1 "$doc/copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/'
+missing=$(awk '
+    /^$/ { paragraph = 0; next }
+    !paragraph { paragraph = 1; files = 0 }
+    /^Files:/ { files = 1 }
+    /^License:/ { name = $2; if (files) named[name] = 1; else { standalone = name; next } }
+    /^ / && standalone != "" && !files { text[standalone] = text[standalone] $0 "\n" }
+    /^[^ ]/ && !/^License:/ { standalone = "" }
+    END { for (n in named) if (length(text[n]) < 200) print n }' "$doc/copyright")
+[[ -z $missing ]] || { echo "FAIL: no licence text for: $missing" >&2; exit 1; }
+grep -q '/usr/share/common-licenses/GPL-3' "$doc/copyright"
+
+# The changelog and the manual page, compressed with gzip -9n: no name or
+# time stamp, so two builds give the same bytes.
+man=$prefix/usr/share/man/man1/tesk.1.gz
+for file in "$doc/changelog.gz" "$man"; do
+    zcat "$file" | gzip -9n | cmp -s - "$file" || { echo "FAIL: $file is not as gzip -9n makes it" >&2; exit 1; }
+done
+zcat "$doc/changelog.gz" >"$prefix/changelog"
+[[ $(dpkg-parsechangelog -l "$prefix/changelog" -S Version) == 1.00 ]]
+
+# The manual page renders without a warning, on a UTF-8 terminal, in the C
+# locale (the Cyrillic transliterated) and on groff's default device.
+page=$prefix/tesk.1
+zcat "$man" >"$page"
+warnings=$(groff -man -ww -z "$page" 2>&1)
+[[ -z $warnings ]] || { echo "FAIL: groff -man -ww -z: $warnings" >&2; exit 1; }
+for case in "C.UTF-8|потвърди" "C|potvardi"; do
+    locale=${case%%|*} word=${case##*|}
+    shown=$(LC_ALL=$locale MANWIDTH=80 man --warnings -l "$man" 2>"$page.err")
+    [[ ! -s $page.err ]] || { echo "FAIL: man in $locale:" >&2; cat "$page.err" >&2; exit 1; }
+    grep -q "^NAME" <<<"$shown" && grep -q "$word" <<<"$shown" \
+        || { echo "FAIL: man in $locale does not show $word:" >&2; echo "$shown" >&2; exit 1; }
+done
 echo "PASS: installed files"

@@ -103,6 +103,20 @@ close_box_ends_process() {
     ends_with 0 "$pid"
 }
 
+# What Qt writes to standard error while it opens the display still reaches
+# it: here, that the first platform asked for does not exist.
+start_up_messages_pass_on() {
+    local messages
+    messages=$(mktemp)
+    QT_QPA_PLATFORM='nosuchplatform;xcb' "$tesk" 2>"$messages" &
+    pid=$!
+    close_window "$(wait_window "$pid" "$main_title")"
+    ends_with 0 "$pid"
+    grep -q 'Could not find the Qt platform plugin "nosuchplatform"' "$messages" \
+        || fail "Qt's start-up message is lost: $(cat "$messages")"
+    rm -f "$messages"
+}
+
 two_copies_are_independent() {
     start
     local first=$pid first_id second_id

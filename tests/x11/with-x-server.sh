@@ -60,7 +60,7 @@ export XDG_RUNTIME_DIR=$work
 # then take a new server's socket with it. No reset when the last client
 # goes: a client connecting meanwhile would be turned away.
 for _ in 1 2 3 4 5; do
-    number=$((100 + RANDOM % 9000))
+    number=$((1000 + RANDOM % 8000))
     [[ -e /tmp/.X$number-lock || -e /tmp/.X11-unix/X$number ]] && continue
     Xvfb ":$number" -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -noreset \
         3>"$work/display" 2>"$work/xvfb.log" &

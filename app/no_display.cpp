@@ -1,0 +1,93 @@
+#include "no_display.h"
+
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
+namespace app {
+
+namespace {
+
+const char *noDisplayLine = nullptr;
+QtMessageHandler previousHandler = nullptr;
+bool holding = false;
+#ifdef Q_OS_LINUX
+int heldBack = -1;      // the memory standard error goes to meanwhile
+int standardError = -1; // where it went before
+#endif
+
+void holdBackStandardError() {
+#ifdef Q_OS_LINUX
+    std::fflush(stderr);
+    heldBack = memfd_create("tesk-start-up", MFD_CLOEXEC);
+    standardError = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    if (heldBack >= 0 && standardError >= 0 && dup2(heldBack, STDERR_FILENO) >= 0)
+        return;
+    // Nothing is held back: the messages go out as they come.
+    for (int descriptor : {heldBack, standardError})
+        if (descriptor >= 0)
+            close(descriptor);
+    heldBack = standardError = -1;
+#endif
+}
+
+// Turns standard error back to where it went, first writing there what was
+// held back if `passOn`.
+void restoreStandardError([[maybe_unused]] bool passOn) {
+#ifdef Q_OS_LINUX
+    if (heldBack < 0)
+        return;
+    std::fflush(stderr);
+    dup2(standardError, STDERR_FILENO);
+    close(standardError);
+    char buffer[4096];
+    ssize_t size = 0;
+    for (off_t at = 0; passOn && (size = pread(heldBack, buffer, sizeof buffer, at)) > 0;
+         at += size)
+        std::fwrite(buffer, 1, static_cast<size_t>(size), stderr);
+    close(heldBack);
+    heldBack = standardError = -1;
+#endif
+}
+
+void onMessage(QtMsgType type, const QMessageLogContext &context, const QString &message) {
+    if (type == QtFatalMsg) {
+        // A platform plugin that opened names itself: this fatal message is
+        // another fault, which goes out as Qt reports it.
+        const bool noPlatform = QGuiApplication::platformName().isEmpty();
+        restoreStandardError(!noPlatform);
+        if (noPlatform) {
+            std::fprintf(stderr, "%s\n", noDisplayLine);
+            // No exit handler runs: nothing of the half-built application
+            // is torn down.
+            std::_Exit(EXIT_FAILURE);
+        }
+    }
+    previousHandler(type, context, message);
+}
+
+} // namespace
+
+NoDisplayExit::NoDisplayExit(const char *line) {
+    noDisplayLine = line;
+    holding = true;
+    holdBackStandardError();
+    previousHandler = qInstallMessageHandler(onMessage);
+}
+
+void NoDisplayExit::release() {
+    if (!holding)
+        return;
+    holding = false;
+    qInstallMessageHandler(previousHandler);
+    restoreStandardError(true);
+}
+
+} // namespace app
