@@ -18,7 +18,7 @@ void AboutObject::show() {
     if (!shown) {
         // No owner: a top-level window of its own, placed by the window
         // manager, and built to fit the screen the main window opens on.
-        shown = new frmabout(opening(QGuiApplication::primaryScreen()).room());
+        shown = new frmabout(roomUnasked(QGuiApplication::primaryScreen()));
         bindEvents(shown);
     }
     shown->setWindowState(shown->windowState() & ~Qt::WindowMinimized);

@@ -226,6 +226,11 @@ Opening opening(const QScreen *screen) {
     return result;
 }
 
+QSize roomUnasked(const QScreen *screen) {
+    return screen->availableGeometry().size().shrunkBy(
+        logical(assumedFrame, screen->devicePixelRatio()));
+}
+
 void placeCentred(QWidget *window, const Opening &opening) {
     if (opening.placedByWindowManager)
         return;

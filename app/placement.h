@@ -24,6 +24,11 @@ struct Opening {
 // top-level window gets on `screen`.
 Opening opening(const QScreen *screen);
 
+// The room for a window that the window manager places, reckoned without
+// asking it anything (so that opening the window waits on nobody): the
+// available area less room for a frame.
+QSize roomUnasked(const QScreen *screen);
+
 // Places a window that is about to be shown for the first time centred on
 // the opening's area by its outer frame, the window manager's title bar and
 // borders included, and with the frame's top-left never outside that area.

@@ -23,7 +23,9 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -203,7 +205,47 @@ QWidget *createWidget(const Control &c, QWidget *client, qreal scale) {
     return widget;
 }
 
+// A compiled-in file's bytes, read in place: the pictures and faces are
+// stored uncompressed. Empty where there is no such file.
+QByteArrayView inPlace(const QString &path) {
+    const QResource resource(path);
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
+        return {};
+    return {reinterpret_cast<const char *>(resource.data()), qsizetype(resource.size())};
+}
+
+// Reads 32-bit words from the start of `bytes`, and moves past them.
+template <std::size_t Count>
+std::optional<std::array<quint32, Count>> words(QByteArrayView &bytes) {
+    std::array<quint32, Count> read;
+    if (bytes.size() < qsizetype(sizeof read))
+        return std::nullopt;
+    std::memcpy(read.data(), bytes.data(), sizeof read);
+    bytes = bytes.sliced(sizeof read);
+    return read;
+}
+
+// Pixels as tesk_derive lays them out at build time, painted from where
+// they lie in the executable: nothing is decoded. (Qt reads an image's rows
+// as 32-bit words: data that is not so aligned is copied.)
+QImage derivedPixels(const QString &path) {
+    QByteArrayView bytes = inPlace(path);
+    const auto header = words<3>(bytes); // width, height, bytes per row
+    if (!header || bytes.size() != qsizetype((*header)[1]) * (*header)[2])
+        return {};
+    const QImage image(reinterpret_cast<const uchar *>(bytes.data()), int((*header)[0]),
+                       int((*header)[1]), qsizetype((*header)[2]), QImage::Format_RGB888);
+    return quintptr(bytes.data()) % 4 == 0 ? image : image.copy();
+}
+
+// The pictures derived at build time are read in place; the others, decoded.
 QImage decode(const QString &path) {
+    if (path.endsWith(u".pixels")) {
+        QImage image = derivedPixels(path);
+        if (image.isNull())
+            throw Error{invalidPicture, u"Invalid picture %1"_s.arg(path)};
+        return image;
+    }
     QImageReader reader(path);
     QImage image = reader.read();
     if (image.isNull())
@@ -316,7 +358,9 @@ QPixmap picture(const Picture &picture, qreal ratio, qreal scale) {
     if (image.size() != wanted)
         image = image.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     image.setDevicePixelRatio(ratio);
-    pixmap = QPixmap::fromImage(std::move(image));
+    // Derived pixels stay where they lie, in their own format.
+    pixmap = QPixmap::fromImage(std::move(image),
+                                path.endsWith(u".pixels") ? Qt::NoFormatConversion : Qt::AutoColor);
     QPixmapCache::insert(key, pixmap);
     return pixmap;
 }
@@ -343,14 +387,33 @@ namespace {
 
 // The sizes of an icon file, each decoded only once it is asked for: Qt's
 // own engine decodes every image of an icon file at once, though a window
-// manager takes a few sizes and a launcher one.
+// manager takes a few sizes and a launcher one. The sizes that tesk_derive
+// made at build time, as the window system takes them, are handed over in
+// place and in the format Qt converts them to, with nothing to decode or
+// convert.
 class IconFileEngine : public QIconEngine {
 public:
-    explicit IconFileEngine(const QString &file)
+    IconFileEngine(const QString &file, const QString &derivedFile)
         : path(file) {
-        QImageReader reader(path);
-        for (int i = 0; i < reader.imageCount() && reader.jumpToImage(i); ++i)
-            sizes.append(reader.size());
+        QByteArrayView bytes = inPlace(derivedFile);
+        while (const auto size = words<2>(bytes)) {
+            const QSize image{int((*size)[0]), int((*size)[1])};
+            const qsizetype length = qsizetype(image.width()) * image.height() * 4;
+            if (image.isEmpty() || bytes.size() < length || quintptr(bytes.data()) % 4 != 0)
+                break;
+            derived.append({image, reinterpret_cast<const uchar *>(bytes.data())});
+            sizes.append(image);
+            bytes = bytes.sliced(length);
+        }
+        if (!bytes.isEmpty()) { // none, or not all of them as they should be
+            derived.clear();
+            sizes.clear();
+        }
+        if (sizes.isEmpty()) {
+            QImageReader reader(path);
+            for (int i = 0; i < reader.imageCount() && reader.jumpToImage(i); ++i)
+                sizes.append(reader.size());
+        }
     }
 
     QList<QSize> availableSizes(QIcon::Mode = QIcon::Normal, QIcon::State = QIcon::Off) override {
@@ -361,11 +424,17 @@ public:
         return sizes.isEmpty() ? QSize() : size;
     }
 
-    // The smallest image at least as large as asked for (else the largest),
-    // scaled smoothly to the size where it differs.
+    // A derived size as it is; otherwise the smallest image at least as
+    // large as asked for (else the largest), scaled smoothly to the size
+    // where it differs.
     QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override {
         if (sizes.isEmpty())
             return {};
+        for (const Derived &image : derived)
+            if (image.size == size)
+                return QPixmap::fromImage(
+                    QImage(image.pixels, size.width(), size.height(), QImage::Format_ARGB32),
+                    Qt::NoFormatConversion);
         qsizetype best = -1;
         for (qsizetype i = 0; i < sizes.size(); ++i)
             if (sizes[i].width() >= size.width() &&
@@ -391,14 +460,20 @@ public:
     QIconEngine *clone() const override { return new IconFileEngine(*this); }
 
 private:
+    struct Derived {
+        QSize size;
+        const uchar *pixels;
+    };
+
     QString path;
     QList<QSize> sizes;
+    QList<Derived> derived;
 };
 
 } // namespace
 
-QIcon icon(QStringView resource) {
-    auto *engine = new IconFileEngine(resource.toString());
+QIcon icon(QStringView resource, QStringView derived) {
+    auto *engine = new IconFileEngine(resource.toString(), derived.toString());
     if (engine->availableSizes().isEmpty()) {
         delete engine;
         throw Error{invalidPicture, u"Invalid icon %1"_s.arg(resource)};

@@ -134,7 +134,9 @@ template <typename T> T *find(const QWidget *window, QStringView name, int index
 }
 
 // A compiled-in picture and, where it has one, the same picture drawn at
-// twice the resolution (Qt's "@2x" naming).
+// twice the resolution (Qt's "@2x" naming). A picture whose name ends in
+// ".pixels" is the form tesk_derive makes at build time, read in place
+// without decoding.
 struct Picture {
     QStringView normal;
     QStringView doubled = {};
@@ -157,7 +159,9 @@ void addBackdrop(QWidget *client, const Picture &picture, qreal scale = 1);
 QCursor pointer(const Picture &picture, qreal ratio);
 
 // A window icon with every size that the compiled-in icon file holds.
-// Throws form::Error when it holds none that Qt can decode.
-QIcon icon(QStringView resource);
+// `derived`, the sizes tesk_derive made of it at build time, are handed to
+// the window system as they are. Throws form::Error when the icon holds
+// none that Qt can decode.
+QIcon icon(QStringView resource, QStringView derived = {});
 
 } // namespace form

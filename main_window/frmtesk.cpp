@@ -21,9 +21,8 @@ namespace {
 
 constexpr form::ClientArea clientArea{9945, 8685};
 
-constexpr form::Picture backgroundPicture{u":/assets/background.jpg",
+constexpr form::Picture backgroundPicture{u":/assets/background.pixels",
                                           u":/assets/background@2x.jpg"};
-constexpr QStringView icon = u":/assets/glassware.ico";
 constexpr form::Picture sword{u":/assets/sword.ico", u":/assets/sword@2x.png"};
 
 constexpr FontDesc sans12{u"MS Sans Serif", 12};
@@ -95,7 +94,7 @@ Frmtesk::Frmtesk(QSize room, QWidget *parent)
     setObjectName(u"Frmtesk"_s);
     setAttribute(Qt::WA_DeleteOnClose); // closing unloads the window for good
     setWindowTitle(u"Тескова таблица (Кирвалд®)"_s);
-    setWindowIcon(form::icon(icon));
+    setWindowIcon(form::icon(u":/assets/glassware.ico", u":/assets/glassware.icon"));
 
     auto *client = new QWidget(this);
     client->setObjectName(u"client"_s);

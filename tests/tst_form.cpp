@@ -107,13 +107,16 @@ private slots:
         }
     }
 
+    // The pictures as drawn, baseline JPEGs in 24-bit colour; the 2x ones
+    // are compiled in.
     void baselineJpegs_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QSize>("size");
-        QTest::newRow("main background") << u":/assets/background.jpg"_s << QSize(723, 590);
+        const QString assets = QStringLiteral(TESK_ASSETS_DIR);
+        QTest::newRow("main background") << assets + u"/background.jpg"_s << QSize(723, 590);
         QTest::newRow("main background, 2x")
             << u":/assets/background@2x.jpg"_s << QSize(1446, 1180);
-        QTest::newRow("About background") << u":/assets/about.jpg"_s << QSize(580, 435);
+        QTest::newRow("About background") << assets + u"/about.jpg"_s << QSize(580, 435);
         QTest::newRow("About background, 2x") << u":/assets/about@2x.jpg"_s << QSize(1160, 870);
     }
     void baselineJpegs() {
@@ -135,6 +138,33 @@ private slots:
         QCOMPARE(be16(jpeg, at + 7), size.width());
         QCOMPARE(quint8(jpeg[at + 9]), 3); // 3 x 8 bits: 24-bit colour
         QCOMPARE(form::picture({path}).size(), size);
+    }
+
+    // The pixels and icon sizes derived at build time are the pictures' own,
+    // exactly as decoding them would give.
+    void derivedAtBuildTime_data() {
+        QTest::addColumn<QString>("derived");
+        QTest::addColumn<QString>("picture");
+        const QString assets = QStringLiteral(TESK_ASSETS_DIR);
+        QTest::newRow("main background")
+            << u":/assets/background.pixels"_s << assets + u"/background.jpg"_s;
+        QTest::newRow("About background") << u":/assets/about.pixels"_s << assets + u"/about.jpg"_s;
+    }
+    void derivedAtBuildTime() {
+        QFETCH(QString, derived);
+        QFETCH(QString, picture);
+        const QImage decoded(picture);
+        QVERIFY(!decoded.isNull());
+        QCOMPARE(form::picture({derived}).toImage().convertToFormat(QImage::Format_RGB32),
+                 decoded.convertToFormat(QImage::Format_RGB32));
+    }
+    void derivedIconSizes() {
+        const QIcon decoded = form::icon(u":/assets/glassware.ico"_s);
+        const QIcon derived = form::icon(u":/assets/glassware.ico"_s, u":/assets/glassware.icon"_s);
+        QCOMPARE(derived.availableSizes(), decoded.availableSizes());
+        for (const QSize &size : decoded.availableSizes())
+            QCOMPARE(derived.pixmap(size).toImage(),
+                     decoded.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32));
     }
 
     // The first image of each icon file is the described 32 x 32 one; the

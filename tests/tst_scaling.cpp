@@ -52,10 +52,11 @@ private slots:
         QTest::addColumn<QString>("which");
         QTest::addColumn<QString>("normal");
         QTest::addColumn<QString>("doubled");
+        const QString assets = QStringLiteral(TESK_ASSETS_DIR);
         QTest::newRow("main window")
-            << u"Frmtesk"_s << u":/assets/background.jpg"_s << u":/assets/background@2x.jpg"_s;
+            << u"Frmtesk"_s << assets + u"/background.jpg"_s << assets + u"/background@2x.jpg"_s;
         QTest::newRow("About window")
-            << u"frmabout"_s << u":/assets/about.jpg"_s << u":/assets/about@2x.jpg"_s;
+            << u"frmabout"_s << assets + u"/about.jpg"_s << assets + u"/about@2x.jpg"_s;
     }
     void backdrops() {
         QFETCH(QString, which);
