@@ -16,6 +16,7 @@
 #include <X11/extensions/Xdamage.h>
 #include <X11/extensions/Xfixes.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -129,12 +130,22 @@ private:
         const XserverRegion part = XFixesCreateRegion(display, &copy, 1);
         XFixesUnionRegion(display, state.damaged, state.damaged, part);
         XFixesDestroyRegion(display, part);
-        Window root;
+        // The part of the window on the screen: a window larger than the
+        // screen is painted only where it can be seen.
+        Window root, child;
         int x, y;
         unsigned width, height, border, depth;
-        if (!XGetGeometry(display, window, &root, &x, &y, &width, &height, &border, &depth))
+        if (!XGetGeometry(display, window, &root, &x, &y, &width, &height, &border, &depth) ||
+            !XTranslateCoordinates(display, window, root, 0, 0, &x, &y, &child))
             return;
-        XRectangle all{0, 0, static_cast<unsigned short>(width), static_cast<unsigned short>(height)};
+        const int left = std::max(0, -x), top = std::max(0, -y);
+        const int right = std::min(int(width), DisplayWidth(display, DefaultScreen(display)) - x);
+        const int bottom =
+            std::min(int(height), DisplayHeight(display, DefaultScreen(display)) - y);
+        if (right <= left || bottom <= top)
+            return;
+        XRectangle all{short(left), short(top), static_cast<unsigned short>(right - left),
+                       static_cast<unsigned short>(bottom - top)};
         const XserverRegion missing = XFixesCreateRegion(display, &all, 1);
         XFixesSubtractRegion(display, missing, missing, state.damaged);
         int count = 0;
