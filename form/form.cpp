@@ -10,6 +10,7 @@
 #include <QIcon>
 #include <QIconEngine>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -106,6 +107,27 @@ constexpr FontDesc classicDefault{u"MS Sans Serif", 8};
 
 constexpr char indexProperty[] = "index";
 
+// A push button that Return and keypad Enter press while it has the focus,
+// as Space does: the classic desktop's way, and Qt's own in dialogs. Qt's
+// auto-default buttons would do it too, but some styles draw those with room
+// for a default frame.
+class PushButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        // Keypad Enter comes with the keypad modifier; Ctrl+Return and the
+        // like are not a press.
+        const Qt::KeyboardModifiers others = event->modifiers() & ~Qt::KeypadModifier;
+        if (enter && others == Qt::NoModifier)
+            click();
+        else
+            QPushButton::keyPressEvent(event);
+    }
+};
+
 QWidget *createWidget(const Control &c, QWidget *client) {
     const QString caption = c.caption.toString();
     QWidget *widget = nullptr;
@@ -119,7 +141,7 @@ QWidget *createWidget(const Control &c, QWidget *client) {
         break;
     }
     case Kind::Button: {
-        auto *button = new QPushButton(caption, client);
+        auto *button = new PushButton(caption, client);
         // Buttons keep the ordinary pointer whatever the window shows.
         button->setCursor(Qt::ArrowCursor);
         widget = button;
