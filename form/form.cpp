@@ -161,9 +161,12 @@ QWidget *createWidget(const Control &c, QWidget *client) {
     }
     case Kind::TextBox: {
         // The text boxes show fixed texts: selecting and copying work,
-        // editing does not.
-        auto *edit = new QLineEdit(caption, client);
+        // editing does not. Read-only before it holds any text, so that a
+        // screen reader meets it as a text box from the first (see
+        // accessible.cpp).
+        auto *edit = new QLineEdit(client);
         edit->setReadOnly(true);
+        edit->setText(caption);
         edit->setCursorPosition(0);
         widget = edit;
         break;

@@ -6,6 +6,7 @@
 #include "testing.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QClipboard>
 #include <QMenu>
 #include <QMenuBar>
@@ -312,6 +313,40 @@ private slots:
             QVERIFY(!aboutWindow() || !aboutWindow()->isVisible());
         if (focus == u"cmdok1")
             QTRY_VERIFY(!about);
+    }
+
+    // A screen reader reads a text box as one run of text: Orca speaks a
+    // box up to where the last run it is given ends.
+    void textBoxesAreOneRunToReaders() {
+        frmabout *about = openAbout();
+        QVERIFY(about);
+        for (int i = 0; i < 4; ++i) {
+            auto *box = control<QLineEdit>(about, u"Text1", i);
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(box);
+            QVERIFY(accessible);
+            QAccessibleTextInterface *text = accessible->textInterface();
+            QVERIFY(text);
+            const int length = int(box->text().size());
+            QCOMPARE(text->characterCount(), length);
+            QCOMPARE(text->text(0, length), box->text());
+            QCOMPARE(accessible->text(QAccessible::Value), box->text());
+            QVERIFY(accessible->state().readOnly);
+            const QRect boxRect(box->mapToGlobal(QPoint(0, 0)), box->size());
+            int right = boxRect.left();
+            for (int offset = 0; offset < length; ++offset) {
+                int start = -1, end = -1;
+                text->attributes(offset, &start, &end);
+                QCOMPARE(start, 0);
+                QCOMPARE(end, length);
+                // Each letter where it is shown, left to right, and found
+                // again at its own place.
+                const QRect letter = text->characterRect(offset);
+                QVERIFY2(boxRect.contains(letter), qPrintable(box->text()));
+                QVERIFY(letter.left() >= right - 1);
+                right = letter.right();
+                QCOMPARE(text->offsetAtPoint(letter.center()), offset);
+            }
+        }
     }
 
     void aboutComesBackFromMinimised() {
