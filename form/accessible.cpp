@@ -244,10 +244,6 @@ void describe(const QWidget *window, std::span<const Accessible> table) {
             // value nowhere else. Any other control is named by its caption.
             if (!qobject_cast<QLabel *>(control))
                 control->setAccessibleName(caption->text());
-            // A chooser's edit field, where its focus lies, answers to the
-            // same name.
-            if (auto *chooser = qobject_cast<QComboBox *>(control); chooser && chooser->lineEdit())
-                chooser->lineEdit()->setAccessibleName(caption->text());
         }
         if (!a.describedBy.isEmpty()) {
             auto *unit =
