@@ -165,7 +165,10 @@ def main():
     speech = Speech(log)
     processes = []
     try:
-        processes.append(subprocess.Popen(["/usr/bin/python3", "-c", LAUNCHER, log, prefs], env=env))
+        # Orca's own words (roles, states) in English, whatever the locale.
+        orca_env = dict(env, LC_ALL="C.UTF-8", LANGUAGE="")
+        processes.append(
+            subprocess.Popen(["/usr/bin/python3", "-c", LAUNCHER, log, prefs], env=orca_env))
         end = time.time() + WAIT
         while "Screen reader on." not in speech.read():
             if time.time() > end or processes[0].poll() is not None:
