@@ -119,6 +119,81 @@ private:
     QComboBox *chooser() const { return static_cast<QComboBox *>(widget()); }
 };
 
+// A read-only text box: its text, caret and selection, as Qt presents a
+// line edit, but with one run of text attributes over the whole text (one
+// font, one colour). Qt 6.4 reports an empty run at every offset, and Orca,
+// which speaks a text run by run, then stops one letter short of the end.
+class TextBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit TextBoxAccessible(QLineEdit *box)
+        : QAccessibleWidget(box, QAccessible::EditableText) {}
+
+    void *interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Value ? box()->text() : QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        state.selectableText = true;
+        return state;
+    }
+
+    QString text(int start, int end) const override {
+        return box()->text().mid(start, end - start);
+    }
+    int characterCount() const override { return int(box()->text().size()); }
+
+    QString attributes(int offset, int *start, int *end) const override {
+        const bool inside = offset >= 0 && offset < characterCount();
+        *start = inside ? 0 : offset;
+        *end = inside ? characterCount() : offset;
+        return {};
+    }
+
+    int cursorPosition() const override { return box()->cursorPosition(); }
+    void setCursorPosition(int position) override { box()->setCursorPosition(position); }
+
+    int selectionCount() const override { return box()->hasSelectedText() ? 1 : 0; }
+    void selection(int index, int *start, int *end) const override {
+        const bool selected = index == 0 && box()->hasSelectedText();
+        *start = selected ? box()->selectionStart() : 0;
+        *end = selected ? box()->selectionEnd() : 0;
+    }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int) override { box()->deselect(); }
+    void setSelection(int, int start, int end) override { box()->setSelection(start, end - start); }
+
+    // Measured from the caret, which Qt places at the text's own position:
+    // the same left edge however the style frames the box.
+    QRect characterRect(int offset) const override {
+        const QString shown = box()->text();
+        if (offset < 0 || offset >= shown.size())
+            return {};
+        const QFontMetrics metrics(box()->font());
+        const QRect caret = box()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const int left = caret.center().x() -
+                         metrics.horizontalAdvance(shown.left(cursorPosition())) +
+                         metrics.horizontalAdvance(shown.left(offset));
+        const QRect inBox(left, caret.top(), metrics.horizontalAdvance(shown.at(offset)),
+                          caret.height());
+        return {box()->mapToGlobal(inBox.topLeft()), inBox.size()};
+    }
+    int offsetAtPoint(const QPoint &point) const override {
+        return box()->cursorPositionAt(box()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int, int end) override { box()->setCursorPosition(end); }
+
+private:
+    QLineEdit *box() const { return static_cast<QLineEdit *>(widget()); }
+};
+
 // Asked for each class of an object in turn, most derived first, before
 // Qt's own factory for widgets.
 QAccessibleInterface *accessibleFor(const QString &className, QObject *object) {
@@ -130,6 +205,9 @@ QAccessibleInterface *accessibleFor(const QString &className, QObject *object) {
     if (auto *chooser = qobject_cast<QComboBox *>(object);
         chooser && className == u"QComboBox" && chooser->isEditable())
         return new ChooserAccessible(chooser);
+    if (auto *box = qobject_cast<QLineEdit *>(object);
+        box && className == u"QLineEdit" && box->isReadOnly())
+        return new TextBoxAccessible(box);
     // A plain widget as a top-level window (the About window) is a window to
     // a reader, as a main window is, not a filler.
     auto *widget = static_cast<QWidget *>(object);
@@ -166,10 +244,6 @@ void describe(const QWidget *window, std::span<const Accessible> table) {
             // value nowhere else. Any other control is named by its caption.
             if (!qobject_cast<QLabel *>(control))
                 control->setAccessibleName(caption->text());
-            // A chooser's edit field, where its focus lies, answers to the
-            // same name.
-            if (auto *chooser = qobject_cast<QComboBox *>(control); chooser && chooser->lineEdit())
-                chooser->lineEdit()->setAccessibleName(caption->text());
         }
         if (!a.describedBy.isEmpty()) {
             auto *unit =

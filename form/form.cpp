@@ -10,6 +10,7 @@
 #include <QIcon>
 #include <QIconEngine>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -140,6 +141,27 @@ constexpr FontDesc classicDefault{u"MS Sans Serif", 8};
 
 constexpr char indexProperty[] = "index";
 
+// A push button that Return and keypad Enter press while it has the focus,
+// as Space does: the classic desktop's way, and Qt's own in dialogs. Qt's
+// auto-default buttons would do it too, but some styles draw those with room
+// for a default frame.
+class PushButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        // Keypad Enter comes with the keypad modifier; Ctrl+Return and the
+        // like are not a press.
+        const Qt::KeyboardModifiers others = event->modifiers() & ~Qt::KeypadModifier;
+        if (enter && others == Qt::NoModifier)
+            click();
+        else
+            QPushButton::keyPressEvent(event);
+    }
+};
+
 QWidget *createWidget(const Control &c, QWidget *client, qreal scale) {
     const QString caption = c.caption.toString();
     QWidget *widget = nullptr;
@@ -153,7 +175,7 @@ QWidget *createWidget(const Control &c, QWidget *client, qreal scale) {
         break;
     }
     case Kind::Button: {
-        auto *button = new QPushButton(caption, client);
+        auto *button = new PushButton(caption, client);
         // Buttons keep the ordinary pointer whatever the window shows.
         button->setCursor(Qt::ArrowCursor);
         widget = button;
@@ -173,9 +195,12 @@ QWidget *createWidget(const Control &c, QWidget *client, qreal scale) {
     }
     case Kind::TextBox: {
         // The text boxes show fixed texts: selecting and copying work,
-        // editing does not.
-        auto *edit = new QLineEdit(caption, client);
+        // editing does not. Read-only before it holds any text, so that a
+        // screen reader meets it as a text box from the first (see
+        // accessible.cpp).
+        auto *edit = new QLineEdit(client);
         edit->setReadOnly(true);
+        edit->setText(caption);
         edit->setCursorPosition(0);
         widget = edit;
         break;

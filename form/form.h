@@ -122,6 +122,12 @@ struct Accessible {
 // form::Error for a row that names no control of the window.
 void describe(const QWidget *window, std::span<const Accessible> table);
 
+// Gives `control` the accessible description `text` and tells screen
+// readers at once, also when the control had that text already: a reader
+// says a new description of the control with the focus (an empty one, none).
+// Changes neither the focus nor anything shown.
+void announce(QWidget *control, const QString &text);
+
 // Makes labels, editable choosers and plain top-level windows known to
 // screen readers as they are; build() calls it.
 void installAccessibility();

@@ -142,7 +142,7 @@ void Frmtesk::cmClick() {
 void Frmtesk::cmdclearClick() {
     for (QLabel *label : values)
         label->clear();
-    cmdok->setAccessibleDescription({});
+    form::announce(cmdok, {});
 }
 
 void Frmtesk::cmdexitClick() {
@@ -159,7 +159,8 @@ void Frmtesk::cmdokClick() {
         values[cell]->setText(row->cells[cell].toString());
     // A screen reader voices the focused button, not the labels that
     // changed: "потвърди" carries what the window now shows, as its
-    // description, until the next look-up or "изчисти".
-    cmdok->setAccessibleDescription(
-        u"%1, %2"_s.arg(values[elements::Name]->text(), values[elements::AtomicNumber]->text()));
+    // description, until the next look-up or "изчисти", and a reader says
+    // it at each look-up, the same element again too.
+    form::announce(cmdok, u"%1, %2"_s.arg(values[elements::Name]->text(),
+                                          values[elements::AtomicNumber]->text()));
 }

@@ -6,6 +6,7 @@
 #include "testing.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QClipboard>
 #include <QMenu>
 #include <QMenuBar>
@@ -217,18 +218,135 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), stored);
     }
 
-    void enterAndEscapeCloseNoAboutWindow() {
+    // Return on "ok" closes it, as any focused button is pressed by Return
+    // (keysOnTheFocusedControl); nothing else does.
+    void enterInABoxAndEscapeCloseNoAboutWindow() {
         QPointer<frmabout> about = openAbout();
         QVERIFY(about);
-        for (QStringView name : {u"Text1", u"cmdok1"}) {
-            QWidget *target = control(about, name, name == u"Text1" ? 0 : -1);
-            target->setFocus();
-            QTest::keyClick(target, Qt::Key_Return);
-            QTest::keyClick(target, Qt::Key_Escape);
+        for (int i = 0; i < 4; ++i) {
+            QWidget *box = control(about, u"Text1", i);
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_Return);
+            QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier);
+            QTest::keyClick(box, Qt::Key_Escape);
         }
+        control(about, u"cmdok1")->setFocus();
+        QTest::keyClick(control(about, u"cmdok1"), Qt::Key_Escape);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(about && about->isVisible());
         QVERIFY(window && window->isVisible());
+    }
+
+    // Return and keypad Enter press the focused button, as Space does, in
+    // both windows; in the chooser they do nothing, since no button is a
+    // default button; Escape is "Изход"'s key wherever the focus is. The
+    // chooser holds "Fe" and the window shows H's row.
+    void keysOnTheFocusedControl_data() {
+        QTest::addColumn<QString>("focus"); // a main window control, or About's cmdok1
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("effect");
+        const int keypad = Qt::KeypadModifier;
+        const std::pair<QString, QString> buttons[] = {
+            {u"cmdok"_s, u"Fe shown"_s},
+            {u"cmdclear"_s, u"nothing shown"_s},
+            {u"cmdabout"_s, u"About open"_s},
+            {u"cm"_s, u"sword"_s},
+            {u"cmdexit"_s, u"main window closed"_s},
+            {u"cmdok1"_s, u"About closed"_s},
+        };
+        for (const auto &[focus, effect] : buttons) {
+            QTest::addRow("Return on %s", qPrintable(focus))
+                << focus << int(Qt::Key_Return) << 0 << effect;
+            QTest::addRow("keypad Enter on %s", qPrintable(focus))
+                << focus << int(Qt::Key_Enter) << keypad << effect;
+            QTest::addRow("Space on %s", qPrintable(focus))
+                << focus << int(Qt::Key_Space) << 0 << effect;
+        }
+        QTest::newRow("Ctrl+Return on cmdok")
+            << u"cmdok"_s << int(Qt::Key_Return) << int(Qt::ControlModifier) << u"H shown"_s;
+        QTest::newRow("Return in the chooser")
+            << u"cmbel"_s << int(Qt::Key_Return) << 0 << u"H shown"_s;
+        QTest::newRow("keypad Enter in the chooser")
+            << u"cmbel"_s << int(Qt::Key_Enter) << keypad << u"H shown"_s;
+        QTest::newRow("Escape on cmdok")
+            << u"cmdok"_s << int(Qt::Key_Escape) << 0 << u"main window closed"_s;
+        QTest::newRow("Escape on cmdabout")
+            << u"cmdabout"_s << int(Qt::Key_Escape) << 0 << u"main window closed"_s;
+    }
+    void keysOnTheFocusedControl() {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, effect);
+        confirm(window, u"H"_s);
+        choose(window, u"Fe"_s);
+        QPointer<frmabout> about;
+        QWidget *target = nullptr;
+        if (focus == u"cmdok1") {
+            about = openAbout();
+            QVERIFY(about);
+            target = control(about, focus);
+        } else {
+            target = control(window, focus);
+            if (auto *chooser = qobject_cast<QComboBox *>(target))
+                target = chooser->lineEdit();
+        }
+        target->setFocus();
+        QTRY_VERIFY(target->hasFocus());
+        QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        if (effect == u"main window closed") {
+            QTRY_VERIFY(!window);
+            return;
+        }
+        QVERIFY(window && window->isVisible());
+        const QStringList shown = effect == u"Fe shown"        ? cellsOf(u"Fe"_s)
+                                  : effect == u"nothing shown" ? noValues
+                                                               : cellsOf(u"H"_s);
+        QCOMPARE(values(window), shown);
+        QCOMPARE(window->mousePointer(), effect == u"sword" ? 99 : 0);
+        if (effect == u"About open")
+            QTRY_VERIFY(aboutWindow() && aboutWindow()->isVisible());
+        else if (focus != u"cmdok1")
+            QVERIFY(!aboutWindow() || !aboutWindow()->isVisible());
+        if (focus == u"cmdok1")
+            QTRY_VERIFY(!about);
+    }
+
+    // A screen reader reads a text box as one run of text: Orca speaks a
+    // box up to where the last run it is given ends.
+    void textBoxesAreOneRunToReaders() {
+        frmabout *about = openAbout();
+        QVERIFY(about);
+        for (int i = 0; i < 4; ++i) {
+            auto *box = control<QLineEdit>(about, u"Text1", i);
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(box);
+            QVERIFY(accessible);
+            QAccessibleTextInterface *text = accessible->textInterface();
+            QVERIFY(text);
+            const int length = int(box->text().size());
+            QCOMPARE(text->characterCount(), length);
+            QCOMPARE(text->text(0, length), box->text());
+            QCOMPARE(accessible->text(QAccessible::Value), box->text());
+            QVERIFY(accessible->state().readOnly);
+            const QRect boxRect(box->mapToGlobal(QPoint(0, 0)), box->size());
+            int right = boxRect.left();
+            for (int offset = 0; offset < length; ++offset) {
+                int start = -1, end = -1;
+                text->attributes(offset, &start, &end);
+                QCOMPARE(start, 0);
+                QCOMPARE(end, length);
+                // Each letter where it is shown, left to right, and found
+                // again at its own place.
+                const QRect letter = text->characterRect(offset);
+                QVERIFY2(boxRect.contains(letter), qPrintable(box->text()));
+                QVERIFY(letter.left() >= right - 1);
+                right = letter.right();
+                QCOMPARE(text->offsetAtPoint(letter.center()), offset);
+            }
+        }
     }
 
     void aboutComesBackFromMinimised() {

@@ -160,8 +160,10 @@ def main():
         print("  told after the look-up:")
         for event in told:
             print("    " + repr(event))
-        if not any(e[0].endswith("accessible-description") and e[2] == "потвърди" for e in told):
-            fail("the reader was told nothing of the look-up on the focused button")
+        # With the text itself: a reader says what the event carries.
+        if not any(e[0].endswith("accessible-description") and e[2] == "потвърди"
+                   and e[3] == "Iron, 26" for e in told):
+            fail("the reader was not told the look-up's result on the focused button")
         check(MAIN, main_window, dict(IRON, described="Iron, 26"), "after Fe")
 
         cmdclear = main_window[("cmdclear", -1)]
