@@ -263,9 +263,14 @@ QImage derivedPixels(const QString &path) {
     return quintptr(bytes.data()) % 4 == 0 ? image : image.copy();
 }
 
+// The name of a picture's pixels as tesk_derive writes them.
+bool isDerived(const QString &path) {
+    return path.endsWith(u".pixels");
+}
+
 // The pictures derived at build time are read in place; the others, decoded.
 QImage decode(const QString &path) {
-    if (path.endsWith(u".pixels")) {
+    if (isDerived(path)) {
         QImage image = derivedPixels(path);
         if (image.isNull())
             throw Error{invalidPicture, u"Invalid picture %1"_s.arg(path)};
@@ -385,7 +390,7 @@ QPixmap picture(const Picture &picture, qreal ratio, qreal scale) {
     image.setDevicePixelRatio(ratio);
     // Derived pixels stay where they lie, in their own format.
     pixmap = QPixmap::fromImage(std::move(image),
-                                path.endsWith(u".pixels") ? Qt::NoFormatConversion : Qt::AutoColor);
+                                isDerived(path) ? Qt::NoFormatConversion : Qt::AutoColor);
     QPixmapCache::insert(key, pixmap);
     return pixmap;
 }
