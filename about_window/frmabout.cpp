@@ -1,7 +1,9 @@
 #include "frmabout.h"
 
 #include "contact.h"
-#include "form/form.h"
+#include "form/accessible.h"
+#include "form/controls.h"
+#include "form/pictures.h"
 
 using namespace Qt::StringLiterals;
 using form::Control;

@@ -2,8 +2,8 @@
 
 #include "about_instance.h"
 #include "about_window/frmabout.h"
+#include "form/controls.h"
 #include "form/error.h"
-#include "form/form.h"
 #include "frame.h"
 #include "main_window/frmtesk.h"
 

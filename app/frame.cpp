@@ -3,9 +3,9 @@
 #include "binding.h"
 #include "form/error.h"
 #include "main_window/frmtesk.h"
-#include "no_display.h"
 #include "placement.h"
 #include "version.h"
+#include "window_system.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -53,19 +53,9 @@ int run(char *program) {
     // Qt gets the program's name only: the program takes no command line.
     int argc = 1;
     char *argv[] = {program, nullptr};
-    // On a Wayland desktop the window opens through XWayland when an X
-    // server is there, since Wayland lets no program centre its window; Qt
-    // goes on to Wayland when there is none. A platform the user chose
-    // stays.
-    const bool platformChosen = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
-    if (!platformChosen)
-        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
-    NoDisplayExit noDisplay(
-        platformChosen
-            ? "tesk: cannot open a display on the platform that QT_QPA_PLATFORM names"
-            : "tesk: cannot open a display: DISPLAY and WAYLAND_DISPLAY name no running desktop");
+    beforeOpeningWindowSystem();
     QApplication application(argc, argv);
-    noDisplay.release();
+    windowSystemOpened();
     QApplication::setApplicationName(u"tesk"_s);
     QApplication::setApplicationVersion(QString::fromUtf16(version::text));
     QGuiApplication::setDesktopFileName(QString::fromUtf16(version::appId));

@@ -1,201 +1,19 @@
 #include "placement.h"
 
-#include <QGuiApplication>
+#include "window_system.h"
+
 #include <QScreen>
 #include <QWidget>
-
-#include <algorithm>
-#include <optional>
-
-#ifdef TESK_HAVE_XCB
-#include <QDeadlineTimer>
-#include <QThread>
-
-#include <xcb/xcb.h>
-
-#include <array>
-#include <cstdlib>
-#include <cstring>
-#include <memory>
-#include <vector>
-#endif
 
 namespace app {
 
 namespace {
 
-// A frame the program cannot learn before the window is mapped, in
-// physical pixels: room enough for the title bars seen on X11 desktops
+// A frame the program cannot learn before the window is shown, in device
+// pixels: room enough for the title bars seen on X11 desktops
 // (KWin's Breeze: 41 pixels), so that the window manager need not shrink a
 // window built to fit within it.
 constexpr QMargins assumedFrame(8, 48, 8, 8);
-
-// What the window system tells of its window manager, physical pixels.
-struct WindowManager {
-    bool present = false;
-    std::optional<QMargins> frame;
-    bool placesWindows = false;
-};
-
-#ifdef TESK_HAVE_XCB
-
-template <typename Reply> using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
-
-enum Atom {
-    Supported,
-    SupportingWmCheck,
-    WmName,
-    Utf8String,
-    RequestFrameExtents,
-    FrameExtents,
-    FullPlacement,
-    AtomCount
-};
-
-constexpr const char *atomNames[AtomCount] = {
-    "_NET_SUPPORTED",
-    "_NET_SUPPORTING_WM_CHECK",
-    "_NET_WM_NAME",
-    "UTF8_STRING",
-    "_NET_REQUEST_FRAME_EXTENTS",
-    "_NET_FRAME_EXTENTS",
-    "_NET_WM_FULL_PLACEMENT",
-};
-
-struct Connection {
-    xcb_connection_t *connection;
-    xcb_window_t root;
-    std::array<xcb_atom_t, AtomCount> atoms;
-};
-
-// All atoms in one round trip.
-std::array<xcb_atom_t, AtomCount> internAtoms(xcb_connection_t *connection) {
-    std::array<xcb_intern_atom_cookie_t, AtomCount> cookies;
-    for (int i = 0; i < AtomCount; ++i)
-        cookies[i] =
-            xcb_intern_atom(connection, false, uint16_t(std::strlen(atomNames[i])), atomNames[i]);
-    std::array<xcb_atom_t, AtomCount> atoms;
-    for (int i = 0; i < AtomCount; ++i) {
-        const ReplyPtr<xcb_intern_atom_reply_t> reply(
-            xcb_intern_atom_reply(connection, cookies[i], nullptr), &std::free);
-        atoms[i] = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    }
-    return atoms;
-}
-
-// A property's value: 32-bit items for CARDINAL, ATOM and WINDOW, bytes for
-// strings.
-ReplyPtr<xcb_get_property_reply_t> property(const Connection &x, xcb_window_t window,
-                                            xcb_atom_t name, xcb_atom_t type) {
-    return {xcb_get_property_reply(
-                x.connection, xcb_get_property(x.connection, false, window, name, type, 0, 1024),
-                nullptr),
-            &std::free};
-}
-
-std::vector<uint32_t> items(const xcb_get_property_reply_t *reply) {
-    if (!reply || reply->format != 32)
-        return {};
-    const auto *first = static_cast<const uint32_t *>(xcb_get_property_value(reply));
-    return {first, first + xcb_get_property_value_length(reply) / 4};
-}
-
-std::optional<QMargins> frameExtents(const Connection &x, xcb_window_t window) {
-    const std::vector<uint32_t> frame =
-        items(property(x, window, x.atoms[FrameExtents], XCB_ATOM_CARDINAL).get());
-    if (frame.size() != 4) // left, right, top, bottom
-        return std::nullopt;
-    return QMargins(int(frame[0]), int(frame[2]), int(frame[1]), int(frame[3]));
-}
-
-QByteArray windowManagerName(const Connection &x) {
-    const std::vector<uint32_t> check =
-        items(property(x, x.root, x.atoms[SupportingWmCheck], XCB_ATOM_WINDOW).get());
-    if (check.empty())
-        return {};
-    const auto name = property(x, check.front(), x.atoms[WmName], x.atoms[Utf8String]);
-    if (!name || name->format != 8)
-        return {};
-    return {static_cast<const char *>(xcb_get_property_value(name.get())),
-            xcb_get_property_value_length(name.get())};
-}
-
-// Fluxbox (1.3.5 to 1.3.7, its latest release) offers
-// _NET_REQUEST_FRAME_EXTENTS but answers only a request that names the root
-// window, and then sets its answer on the root window.
-bool answersOnRootOnly(const QByteArray &windowManager) {
-    return windowManager == "Fluxbox";
-}
-
-// Asks the window manager what frame it will put around a new top-level
-// window: _NET_REQUEST_FRAME_EXTENTS, answered by setting
-// _NET_FRAME_EXTENTS on the window named. Qt learns the frame only once a
-// window is mapped, too late to size and place it without a visible jump;
-// so the question is asked for a window of its own, unmapped and gone
-// again, before the program's window is built.
-std::optional<QMargins> requestFrameExtents(const Connection &x, bool onRoot) {
-    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(x.connection)).data;
-    xcb_window_t window = x.root;
-    if (onRoot) {
-        xcb_delete_property(x.connection, x.root, x.atoms[FrameExtents]); // no stale answer
-    } else {
-        window = xcb_generate_id(x.connection);
-        xcb_create_window(x.connection, XCB_COPY_FROM_PARENT, window, x.root, 0, 0, 1, 1, 0,
-                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
-    }
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = window;
-    message.type = x.atoms[RequestFrameExtents];
-    xcb_send_event(x.connection, false, x.root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char *>(&message));
-    xcb_flush(x.connection);
-    // Qt's own thread reads the connection's events, so the answer is
-    // looked for rather than waited on. A window manager answers within a
-    // millisecond, the first time in a session within tens.
-    const QDeadlineTimer deadline(100);
-    std::optional<QMargins> frame;
-    while (!(frame = frameExtents(x, window)) && !deadline.hasExpired())
-        QThread::usleep(200);
-    if (onRoot)
-        xcb_delete_property(x.connection, x.root, x.atoms[FrameExtents]);
-    else
-        xcb_destroy_window(x.connection, window);
-    xcb_flush(x.connection);
-    return frame;
-}
-
-WindowManager askWindowManager() {
-    // The offscreen platform offers the X11 interface too, without a server.
-    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (QGuiApplication::platformName() != u"xcb" || !x11 || !x11->connection())
-        return {};
-    Connection x{x11->connection(),
-                 xcb_setup_roots_iterator(xcb_get_setup(x11->connection())).data->root,
-                 {}};
-    x.atoms = internAtoms(x.connection);
-    const std::vector<uint32_t> offered =
-        items(property(x, x.root, x.atoms[Supported], XCB_ATOM_ATOM).get());
-    const auto offers = [&](Atom atom) {
-        return std::find(offered.begin(), offered.end(), x.atoms[atom]) != offered.end();
-    };
-    WindowManager manager;
-    manager.present = !offered.empty();
-    manager.placesWindows = offers(FullPlacement);
-    if (offers(RequestFrameExtents))
-        manager.frame = requestFrameExtents(x, answersOnRootOnly(windowManagerName(x)));
-    return manager;
-}
-
-#else
-
-WindowManager askWindowManager() {
-    return {};
-}
-
-#endif
 
 QMargins logical(const QMargins &physical, qreal ratio) {
     return QMargins(qRound(physical.left() / ratio), qRound(physical.top() / ratio),
@@ -211,7 +29,7 @@ int centredOrAtEdge(int areaStart, int areaLength, int length) {
 } // namespace
 
 Opening opening(const QScreen *screen) {
-    const WindowManager manager = askWindowManager();
+    const WindowManager manager = askWindowManager(screen);
     Opening result;
     result.area = screen->availableGeometry();
     // Without a window manager there is no frame; with one that does not
@@ -237,8 +55,8 @@ void placeCentred(QWidget *window, const Opening &opening) {
     const QRect &area = opening.area;
     const QSize outer = window->size().grownBy(opening.frame);
     // A position given before the window is created is its frame's, which
-    // the window manager keeps (north-west gravity): the title bar lands
-    // inside the area even where the frame is not what was reckoned.
+    // the window manager keeps (north-west gravity on X11): the title bar
+    // lands inside the area even where the frame is not what was reckoned.
     window->move(centredOrAtEdge(area.x(), area.width(), outer.width()),
                  centredOrAtEdge(area.y(), area.height(), outer.height()));
 }

@@ -1,5 +1,6 @@
-#include "form.h"
+#include "accessible.h"
 
+#include "controls.h"
 #include "error.h"
 
 #include <QAbstractItemView>

@@ -1,7 +1,10 @@
 #include "frmtesk.h"
 
 #include "elements.h"
-#include "form/form.h"
+#include "form/accessible.h"
+#include "form/controls.h"
+#include "form/icon.h"
+#include "form/pictures.h"
 
 #include <QComboBox>
 #include <QCursor>

@@ -4,7 +4,7 @@
 // the way a user does and read back what a user sees.
 
 #include "app/frame.h"
-#include "form/form.h"
+#include "form/controls.h"
 #include "main_window/elements.h"
 #include "main_window/frmtesk.h"
 

@@ -3,7 +3,7 @@
 
 #include "app/frame.h"
 #include "form/error.h"
-#include "form/form.h"
+#include "form/pictures.h"
 #include "testing.h"
 
 #include <QMenu>

@@ -1,7 +1,12 @@
 // The form layer's conversions, and the compiled-in pictures it decodes.
 
+#include "form/accessible.h"
+#include "form/colours.h"
 #include "form/error.h"
-#include "form/form.h"
+#include "form/faces.h"
+#include "form/icon.h"
+#include "form/pictures.h"
+#include "form/units.h"
 #include "testing.h"
 
 #include <QApplication>

@@ -12,7 +12,7 @@
 // The words are in the machine's own byte order: the output is built for
 // the machine that builds it.
 
-#include "form/form.h"
+#include "form/icon.h"
 
 #include <QFile>
 #include <QGuiApplication>

@@ -1,15 +1,13 @@
-#include "no_display.h"
+#include "no_display_linux.h"
 
 #include <QGuiApplication>
 
 #include <cstdio>
 #include <cstdlib>
 
-#ifdef Q_OS_LINUX
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
-#endif
 
 namespace app {
 
@@ -18,13 +16,10 @@ namespace {
 const char *noDisplayLine = nullptr;
 QtMessageHandler previousHandler = nullptr;
 bool holding = false;
-#ifdef Q_OS_LINUX
 int heldBack = -1;      // the memory standard error goes to meanwhile
 int standardError = -1; // where it went before
-#endif
 
 void holdBackStandardError() {
-#ifdef Q_OS_LINUX
     std::fflush(stderr);
     heldBack = memfd_create("tesk-start-up", MFD_CLOEXEC);
     standardError = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
@@ -35,13 +30,11 @@ void holdBackStandardError() {
         if (descriptor >= 0)
             close(descriptor);
     heldBack = standardError = -1;
-#endif
 }
 
 // Turns standard error back to where it went, first writing there what was
 // held back if `passOn`.
-void restoreStandardError([[maybe_unused]] bool passOn) {
-#ifdef Q_OS_LINUX
+void restoreStandardError(bool passOn) {
     if (heldBack < 0)
         return;
     std::fflush(stderr);
@@ -54,7 +47,6 @@ void restoreStandardError([[maybe_unused]] bool passOn) {
         std::fwrite(buffer, 1, static_cast<size_t>(size), stderr);
     close(heldBack);
     heldBack = standardError = -1;
-#endif
 }
 
 void onMessage(QtMsgType type, const QMessageLogContext &context, const QString &message) {
