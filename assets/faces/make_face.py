@@ -9,13 +9,17 @@ original name, and a name of our own also keeps a system's copy of the same
 face from standing in for ours. The TrueType hinting programs go too: Qt's
 ordinary (slight) hinting does not run them, the windows draw pixel for
 pixel the same without them, and they were three quarters of PT Sans, read
-into memory at every start. Everything else (outlines, metrics, kerning,
-the copyright and licence records) is kept, and the output is the same on
-every run.
+into memory at every start. Without them, the face asks to be smoothed at
+every size (its gasp table): PT Sans asks renderers that follow the table,
+as Windows does, for unsmoothed, grid-fitted glyphs from 9 to 18 pixels,
+which the programs alone made legible. Everything else (outlines, metrics,
+kerning, the copyright and licence records) is kept, and the output is the
+same on every run.
 """
 import sys
 
 from fontTools import subset
+from fontTools.ttLib import newTable
 
 BLOCKS = [
     (0x0020, 0x007E),  # Basic Latin
@@ -63,6 +67,12 @@ def main(source, output, family):
     for name_id in (16, 17):
         if not names.getName(name_id, 3, 1, 0x409):
             names.setName(renamed[name_id], name_id, 3, 1, 0x409)
+    # Smoothed at every size, symmetrically (gasp version 1): no hinting
+    # program is left to fit the outlines to the pixel grid.
+    gasp = newTable("gasp")
+    gasp.version = 1
+    gasp.gaspRange = {0xFFFF: 0x0002 | 0x0008}  # GASP_DOGRAY | GASP_SYMMETRIC_SMOOTHING
+    font["gasp"] = gasp
     subset.save_font(font, output, options)
 
 
