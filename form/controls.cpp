@@ -124,7 +124,16 @@ qreal build(QWidget *client, QMenuBar *menuBar, ClientArea area, std::span<const
             name(menu->addAction(c.caption.toString()), c);
         }
     }
-    const QSize menuBarSize(0, menuBar ? menuBar->sizeHint().height() : 0);
+    // The height the window's layout will give the menu bar: its height for
+    // the window's width where it has one (some styles, windowsvista among
+    // them, add a pixel there), otherwise its size hint.
+    int menuBarHeight = 0;
+    if (menuBar) {
+        menuBarHeight = menuBar->heightForWidth(pixels(area.width, area.height).width());
+        if (menuBarHeight < 0)
+            menuBarHeight = menuBar->sizeHint().height();
+    }
+    const QSize menuBarSize(0, menuBarHeight);
     const qreal scale = fitScale(area.width, area.height, menuBarSize, room);
 
     std::vector<std::pair<int, QWidget *>> focusable;
