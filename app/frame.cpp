@@ -55,7 +55,7 @@ int run(char *program) {
     char *argv[] = {program, nullptr};
     beforeOpeningWindowSystem();
     QApplication application(argc, argv);
-    windowSystemOpened();
+    runGuarded(windowSystemOpened);
     QApplication::setApplicationName(u"tesk"_s);
     QApplication::setApplicationVersion(QString::fromUtf16(version::text));
     QGuiApplication::setDesktopFileName(QString::fromUtf16(version::appId));

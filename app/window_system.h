@@ -14,7 +14,8 @@ namespace app {
 
 // Called just before and just after Qt opens the window system (the
 // QApplication's construction): the system picks its platform there, and
-// sees to a display that cannot be opened.
+// sees to a display that cannot be opened. The second runs through the
+// error trap.
 void beforeOpeningWindowSystem();
 void windowSystemOpened();
 
