@@ -33,8 +33,10 @@ namespace {
 constexpr char caseVariable[] = "TESK_TRAP_CASE";
 
 void say(const QString &line) {
-    // The trap ends the process without flushing stdio.
-    std::fputs(qPrintable(line + u'\n'), stdout);
+    // The trap ends the process without flushing stdio. UTF-8, as the
+    // parent reads it, on Windows too, whose local 8-bit code page may
+    // have no Cyrillic.
+    std::fputs((line + u'\n').toUtf8().constData(), stdout);
     std::fflush(stdout);
 }
 

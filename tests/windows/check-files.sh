@@ -1,0 +1,63 @@
+#!/bin/bash
+# What the Windows build gives, read as files: tesk.exe imports only
+# Windows' own DLLs and carries its manifest, version record and icon; the
+# portable zip holds the .exe and the licence; the installer and the zip
+# come out byte for byte the same when built again.
+#   check-files.sh WINDOWS_BUILD_DIR
+set -euo pipefail
+build=$1
+exe=$build/tesk.exe
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+headers=$(x86_64-w64-mingw32-objdump -p "$exe")
+grep -q '^Magic.*PE32+' <<<"$headers" || fail "not a 64-bit executable"
+grep -q '^Subsystem.*(Windows GUI)' <<<"$headers" || fail "not a GUI program"
+# The DLLs every Windows 10 has, as Qt's windows platform and the C
+# runtime use them; a DLL of the toolchain or of Qt would have to ship
+# beside the .exe.
+windows_dlls='advapi32|comdlg32|d2d1|d3d11|d3d9|dwmapi|dwrite|dxgi|gdi32|imm32|kernel32|msvcrt|netapi32|ole32|oleaut32|setupapi|shcore|shell32|shlwapi|user32|userenv|uxtheme|version|winmm|ws2_32|wtsapi32|authz|cfgmgr32|crypt32|mpr|ntdll|api-ms-win-[a-z0-9-]+'
+imports=$(sed -n 's/^\tDLL Name: //p' <<<"$headers" | tr 'A-Z' 'a-z' | sort -u)
+[[ -n $imports ]] || fail "no imports read"
+others=$(grep -vxE "($windows_dlls)\.dll" <<<"$imports" || true)
+[[ -z $others ]] || fail "imports DLLs that are not Windows' own: $others"
+echo "imports: $(tr '\n' ' ' <<<"$imports")"
+
+resources=$(wrestool -l "$exe")
+# The icon (a group of 7 images), the version record, the manifest.
+[[ $(grep -c -- '^--type=14 ' <<<"$resources") == 1 ]] || fail "no icon group in: $resources"
+[[ $(grep -c -- '^--type=3 ' <<<"$resources") == 7 ]] || fail "not 7 icon images in: $resources"
+for kind in 'type=16 --name=1' 'type=24 --name=1'; do
+    grep -q -- "^--$kind " <<<"$resources" || fail "no resource $kind in: $resources"
+done
+manifest=$(wrestool -x --raw --type=24 --name=1 "$exe")
+for needed in '{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}' '>PerMonitorV2<' \
+    'name="Microsoft.Windows.Common-Controls"' 'version="6.0.0.0"' 'level="asInvoker"'; do
+    grep -qF "$needed" <<<"$manifest" || fail "manifest has no $needed"
+done
+version=$(wrestool -x --raw --type=16 --name=1 "$exe" | iconv -f UTF-16LE -t UTF-8 2>/dev/null | tr -d '\0' || true)
+for needed in FileVersion1.00 ProductVersion1.00 OriginalFilenametesk.exe; do
+    grep -qF "$needed" <<<"$version" || fail "version record has no $needed"
+done
+echo "tesk.exe: $(stat -c %s "$exe") bytes"
+
+zip=$(echo "$build"/tesk-*-windows.zip) setup=$(echo "$build"/tesk-*-setup.exe)
+listed=$(zipinfo -1 "$zip")
+[[ $listed == $'tesk-1.00/tesk.exe\ntesk-1.00/LICENSE.txt' ]] || fail "the zip holds: $listed"
+unzip -q "$zip" -d "$work/unzipped"
+cmp "$exe" "$work/unzipped/tesk-1.00/tesk.exe" || fail "the zip's tesk.exe differs"
+grep -q 'GNU GENERAL PUBLIC LICENSE' "$work/unzipped/tesk-1.00/LICENSE.txt" || fail "no licence in the zip"
+grep -q '^Magic.*PE32+' <<<"$(x86_64-w64-mingw32-objdump -p "$setup")" || fail "the installer is no 64-bit program"
+
+# Built again, from the same tree, later: the same bytes.
+cp "$zip" "$setup" "$work/"
+rm "$zip" "$setup"
+cmake --build "$build" --target tesk_windows_downloads >/dev/null
+for file in "$zip" "$setup"; do
+    cmp "$file" "$work/$(basename "$file")" || fail "$(basename "$file") differs when built again"
+done
+echo "PASS: the Windows build's files"

@@ -1,0 +1,134 @@
+#!/usr/bin/python3
+"""Reads screenshots of the main window's client area against the layout
+tesk_layout prints ("WINDOW NAME INDEX LEFT TOP WIDTH HEIGHT" a line).
+
+    compare_shots.py values SHOT LAYOUT [all]
+        every value label holds a text (with "all"), or none does
+    compare_shots.py same-values A B LAYOUT
+        the value labels look the same in both
+    compare_shots.py alike LINUX WINDOWS LAYOUT
+        the two builds alike: the picture equal pixel for pixel wherever no
+        control covers it, and every text in the same place at the same size
+"""
+import sys
+
+from PIL import Image
+
+VALUES = ["lblname", "lblgr", "lblpe", "lblam", "lbltk", "lbltt", "lblpl", "lblno"]
+# How far a text's edges may lie apart between two renderers (FreeType on
+# Linux, the Windows font engine), in pixels; the right edge also by a
+# twentieth of the text's width, since Windows rounds each glyph's advance
+# to whole pixels.
+TEXT_TOLERANCE = 2
+ADVANCE_ROUNDING = 0.05
+# The chooser's drop-down button, drawn by each system's style, at its right.
+DROP_DOWN_WIDTH = 24
+
+
+def controls(path):
+    found = {}
+    with open(path, encoding="utf-8") as file:
+        for line in file:
+            fields = line.split()
+            if len(fields) == 7 and fields[0] == "Frmtesk" and fields[1] != "backdrop":
+                found[(fields[1], int(fields[2]))] = tuple(map(int, fields[3:]))
+    return found
+
+
+def pixels(image, rect):
+    left, top, width, height = rect
+    return [[image.getpixel((x, y)) for x in range(left, left + width)]
+            for y in range(top, top + height)]
+
+
+def text_box(image, rect, inset=0, dark_only=False):
+    """The bounding box, relative to the control, of the pixels that are not
+    its fill colour (the commonest one), or with `dark_only` of the dark
+    ones; None for no text."""
+    left, top, width, height = rect
+    inner = (left + inset, top + inset, width - 2 * inset, height - 2 * inset)
+    rows = pixels(image, inner)
+    counts = {}
+    for row in rows:
+        for colour in row:
+            counts[colour] = counts.get(colour, 0) + 1
+    fill = max(counts, key=counts.get)
+
+    def inked(colour):
+        if dark_only:
+            return max(colour) < 90
+        return max(abs(a - b) for a, b in zip(colour, fill)) > 40
+
+    points = [(x, y) for y, row in enumerate(rows) for x, colour in enumerate(row) if inked(colour)]
+    if len(points) < 4:
+        return None
+    xs, ys = [p[0] for p in points], [p[1] for p in points]
+    return (min(xs) + inset, min(ys) + inset, max(xs) + inset, max(ys) + inset)
+
+
+def load(path):
+    return Image.open(path).convert("RGB")
+
+
+def values(shot, layout, want_all=False):
+    image, found = load(shot), controls(layout)
+    shown = {name: text_box(image, found[(name, -1)]) is not None for name in VALUES}
+    wrong = [name for name, has in shown.items() if has != want_all]
+    if wrong:
+        print(f"{'empty' if want_all else 'holding text'}: {' '.join(wrong)}")
+    return not wrong
+
+
+def same_values(first, second, layout):
+    a, b, found = load(first), load(second), controls(layout)
+    changed = [name for name in VALUES
+               if pixels(a, found[(name, -1)]) != pixels(b, found[(name, -1)])]
+    if changed:
+        print(f"changed: {' '.join(changed)}")
+    return not changed
+
+
+def alike(linux_shot, windows_shot, layout):
+    linux, windows, found = load(linux_shot), load(windows_shot), controls(layout)
+    if linux.size != windows.size:
+        print(f"client areas {linux.size} and {windows.size}")
+        return False
+    covered = set()
+    for left, top, width, height in found.values():
+        covered.update((x, y) for x in range(left, left + width) for y in range(top, top + height))
+    differ = sum(1 for y in range(linux.height) for x in range(linux.width)
+                 if (x, y) not in covered and linux.getpixel((x, y)) != windows.getpixel((x, y)))
+    faults = [f"the picture differs in {differ} pixels"] if differ else []
+
+    for (name, index), rect in sorted(found.items()):
+        label = not name.startswith(("cmd", "cm", "cmb"))
+        # Buttons and the chooser keep each system's style: their captions
+        # are read as the dark pixels inside the bevel.
+        options = {} if label else {"inset": 5, "dark_only": True}
+        if name.startswith("cmb"):
+            rect = (rect[0], rect[1], rect[2] - DROP_DOWN_WIDTH, rect[3])
+        seen = (text_box(linux, rect, **options), text_box(windows, rect, **options))
+        if seen[0] is None or seen[1] is None:
+            if seen[0] != seen[1]:
+                faults.append(f"{name}({index}): text {seen[0]} on Linux, {seen[1]} on Windows")
+            continue
+        edges = [abs(a - b) for a, b in zip(*seen)]
+        right_tolerance = TEXT_TOLERANCE + ADVANCE_ROUNDING * (seen[0][2] - seen[0][0])
+        if max(edges[:2] + edges[3:]) > TEXT_TOLERANCE or edges[2] > right_tolerance:
+            faults.append(f"{name}({index}): text at {seen[0]} on Linux, {seen[1]} on Windows")
+    for fault in faults:
+        print(fault)
+    return not faults
+
+
+if __name__ == "__main__":
+    command, arguments = sys.argv[1], sys.argv[2:]
+    if command == "values":
+        ok = values(arguments[0], arguments[1], arguments[2:] == ["all"])
+    elif command == "same-values":
+        ok = same_values(*arguments)
+    elif command == "alike":
+        ok = alike(*arguments)
+    else:
+        sys.exit(__doc__)
+    sys.exit(0 if ok else 1)

@@ -1,0 +1,151 @@
+#!/bin/bash
+# The Windows build's tesk.exe under Wine, driven as a user drives it, and
+# its looks against the Linux build's; run by with-wine.sh, one scenario per
+# run:
+#   scenarios.sh SCENARIO TESK_EXE LINUX_TESK CURSOR_PROBE TESK_LAYOUT
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../x11/lib.sh"
+source "$here/lib.sh"
+scenario=$1 exe=$2 linux_tesk=$3 probe=$4
+load_layout "$5"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# Wine draws the Windows frame itself (with-wine.sh): the X window is the
+# whole Windows window, frame included, and its client area lies at its
+# bottom, inside borders as wide at the bottom as at the sides.
+# client_origin ID WINDOW: "x y", the screen position of the client area of
+# Frmtesk or frmabout.
+client_origin() {
+    local x y w h cw ch border
+    read -r x y w h < <(geometry "$1")
+    read -r cw ch < <(client_size "$2")
+    border=$(((w - cw) / 2))
+    echo $((x + border)) $((y + h - border - ch))
+}
+
+# click_at ID WINDOW NAME [INDEX]: a left click at a control's centre.
+click_at() {
+    local ox oy l t w h
+    read -r ox oy < <(client_origin "$1" "$2")
+    read -r l t w h < <(control_rect "$2" "$3" "${4:--1}")
+    [[ -n $h ]] || fail "no control $3 in $2"
+    xdotool mousemove $((ox + l + w / 2)) $((oy + t + h / 2)) click 1
+}
+
+# shoot_client ID WINDOW FILE: the client area, once painted.
+shoot_client() {
+    local ox oy cw ch
+    read -r ox oy < <(client_origin "$1" "$2")
+    read -r cw ch < <(client_size "$2")
+    xdotool mousemove 0 0
+    grab "$ox" "$oy" "$cw" "$ch" "$3"
+}
+
+# values_shown SHOT [all]: in the picture SHOT of the main window, all eight
+# value labels hold a text (with "all"), or none does.
+values_shown() {
+    /usr/bin/python3 "$here/compare_shots.py" values "$1" "$layout_file" "${@:2}"
+}
+
+layout_file=$work/layout
+echo "$layout" >"$layout_file"
+
+# The program starts, with its title, centred on the screen; a look-up by
+# keyboard (the focus starts in the chooser; Tab, then Return on the
+# focused button) and one by mouse; "изчисти"; a Cyrillic text that is no
+# symbol changes nothing; the sword pointer; the About window opened and
+# closed; Escape ends the process.
+works_under_wine() {
+    start "$exe"
+    local id
+    id=$(wine_window "$main_title")
+    [[ $(xprop -id "$id" _NET_WM_NAME) == *"\"$main_title\"" ]] || fail "title"
+
+    # Centred by the Windows frame, within the screen. Qt counts a frame
+    # without the side and bottom borders that Windows 10 and 11 keep
+    # invisible, and Wine draws: up to those 4 pixels off.
+    local x y w h sw sh dx dy
+    read -r x y w h < <(geometry "$id")
+    read -r sw sh < <(xdpyinfo | awk '/dimensions:/ {sub("x", " ", $2); print $2}')
+    dx=$((2 * x + w - sw)) dy=$((2 * y + h - sh))
+    echo "window ${w}x$h at $x,$y on a ${sw}x$sh screen"
+    ((x >= 0 && y >= 0 && x + w <= sw && y + h <= sh)) || fail "not within the screen"
+    ((dx >= -8 && dx <= 8 && dy >= -8 && dy <= 8)) || fail "off centre by $((dx / 2)),$((dy / 2))"
+
+    wine_focused "$id"
+    xdotool type --delay 50 H
+    xdotool key Tab Return
+    shoot_client "$id" Frmtesk "$work/hydrogen.png"
+    values_shown "$work/hydrogen.png" all || fail "the look-up by keyboard shows nothing"
+
+    click_at "$id" Frmtesk cmdclear
+    shoot_client "$id" Frmtesk "$work/cleared.png"
+    values_shown "$work/cleared.png" || fail "изчисти left values"
+
+    click_at "$id" Frmtesk cmbel
+    xdotool key ctrl+a BackSpace
+    xdotool type --delay 50 Fe
+    click_at "$id" Frmtesk cmdok
+    shoot_client "$id" Frmtesk "$work/iron.png"
+    values_shown "$work/iron.png" all || fail "the look-up by mouse shows nothing"
+
+    click_at "$id" Frmtesk cmbel
+    xdotool key ctrl+a BackSpace
+    xdotool type --delay 50 'Желязо'
+    click_at "$id" Frmtesk cmdok
+    shoot_client "$id" Frmtesk "$work/no-symbol.png"
+    /usr/bin/python3 "$here/compare_shots.py" same-values "$work/iron.png" "$work/no-symbol.png" \
+        "$layout_file" || fail "a text that is no symbol changed the values"
+
+    local ox oy bx by
+    read -r ox oy < <(client_origin "$id" Frmtesk)
+    read -r bx by < <(bare_point Frmtesk)
+    click_at "$id" Frmtesk cm
+    xdotool mousemove $((ox + bx)) $((oy + by))
+    wait_for 10 bash -c '[[ $("$0") =~ ^32\ 32\ 16\ 16\ [1-9][0-9]*$ ]]' "$probe" \
+        || fail "pointer is '$("$probe")', not the sword"
+
+    click_at "$id" Frmtesk cmdabout
+    local about
+    about=$(wine_window frmabout)
+    click_at "$about" frmabout cmdok1
+    wait_for 20 bash -c "! xwininfo -id $about 2>/dev/null | grep -q IsViewable" \
+        || fail "ok left the About window open"
+
+    xdotool windowactivate --sync "$id" key Escape
+    ends_with 0 "$pid"
+}
+
+# The Windows build looks like the Linux build, iron shown in both: the
+# pictures equal pixel for pixel, each text in the same place at the same
+# size.
+looks_like_linux() {
+    "$linux_tesk" &
+    local linux_pid=$! linux_id
+    linux_id=$(wait_window "$linux_pid" "$main_title")
+    xdotool type --delay 50 Fe
+    click_button "$linux_id" cmdok
+    local x y w h cw ch
+    read -r x y w h < <(geometry "$linux_id")
+    read -r cw ch < <(client_size Frmtesk)
+    xdotool mousemove 0 0
+    grab "$x" $((y + h - ch)) "$cw" "$ch" "$work/linux.png"
+    kill "$linux_pid"
+
+    start "$exe"
+    local id
+    id=$(wine_window "$main_title")
+    wine_focused "$id"
+    xdotool type --delay 50 Fe
+    click_at "$id" Frmtesk cmdok
+    shoot_client "$id" Frmtesk "$work/windows.png"
+    xdotool windowactivate --sync "$id" key Escape
+    ends_with 0 "$pid"
+    /usr/bin/python3 "$here/compare_shots.py" alike "$work/linux.png" "$work/windows.png" \
+        "$layout_file" || fail "the Windows build does not look like the Linux build"
+}
+
+"$scenario"
+echo "PASS: $scenario"
