@@ -7,6 +7,11 @@ License fields, and the licence's text is added at the end as a stand-alone
 License paragraph.
 
     make_copyright.py TEMPLATE OUTPUT
+
+The package's copyright file is debian/copyright, written by hand with
+`python3 dist/make_copyright.py dist/copyright.in debian/copyright` when the
+template changes or a font package's copyright file does; a test sees that
+it is current.
 """
 import re
 import sys

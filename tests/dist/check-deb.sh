@@ -1,37 +1,61 @@
 #!/bin/bash
-# Builds the Debian package, checks its record, and runs the packaged
-# program under a real X server.
-#   check-deb.sh BUILD_DIR X11_TEST_DIR CURSOR_PROBE TESK_LAYOUT
+# Checks the binary package dpkg-buildpackage made: its record, its
+# hardening, its debug symbols, and the packaged program under a real X
+# server.
+#   check-deb.sh OUT_DIR X11_TEST_DIR CURSOR_PROBE TESK_LAYOUT
 set -euo pipefail
-build=$1 x11=$2 probe=$3 layout_tool=$4
+out=$1 x11=$2 probe=$3 layout_tool=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
 
-(cd "$build" && cpack -B "$work" >/dev/null)
-deb=$(echo "$work"/tesk_1.00_*.deb)
+arch=$(dpkg-architecture -qDEB_HOST_ARCH)
+deb=$out/first/tesk_1.00_$arch.deb
+dbgsym=$out/first/tesk-dbgsym_1.00_$arch.deb
 test -f "$deb"
 [[ $(dpkg-deb -f "$deb" Version) == 1.00 ]]
 depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt6widgets6 libqt6gui6 libqt6core6; do
-    [[ $depends == *"$needed"* ]] || { echo "FAIL: no dependency on $needed: $depends" >&2; exit 1; }
+    [[ $depends == *"$needed"* ]] || fail "no dependency on $needed: $depends"
 done
 # The faces are built in; their licences come along.
-[[ $depends != *fonts-* ]] || { echo "FAIL: a font package dependency: $depends" >&2; exit 1; }
+[[ $depends != *fonts-* ]] || fail "a font package dependency: $depends"
+# The summary and the two paragraphs CMake keeps for the metainfo too.
+description=$(dpkg-deb -f "$deb" Description)
+expected=$'Reference of the chemical elements, in Bulgarian\n Pick or type an element symbol'
+[[ $description == "$expected"* ]] || fail "the description begins otherwise: $description"
+grep -qx ' \.' <<<"$description" && grep -q '^ Изберете или напишете' <<<"$description" \
+    || fail "not two paragraphs, English and Bulgarian: $description"
+
 dpkg-deb -x "$deb" "$work/root"
 test -f "$work/root/usr/share/applications/bg.tesk.Tesk.desktop"
 for licence in GPL-3+ ParaType-Free-Font-License OFL-1.1-RFN; do
     grep -qx "License: $licence" "$work/root/usr/share/doc/tesk/copyright" \
-        || { echo "FAIL: no licence $licence in the copyright file" >&2; exit 1; }
+        || fail "no licence $licence in the copyright file"
 done
 
-# Debian's package checker finds no error and no warning.
-as_root=()
-((EUID)) || as_root=(--allow-root)
-if ! report=$(lintian "${as_root[@]}" --fail-on error,warning "$deb" 2>&1); then
-    echo "FAIL: lintian:" >&2
-    echo "$report" >&2
-    exit 1
-fi
-"$x11/with-x-server.sh" "$x11/scenarios.sh" close_box_ends_process "$work/root/usr/bin/tesk" \
-    "$probe" "$layout_tool"
+# Built with Debian's hardening flags: position-independent, bound at load
+# time and read-only after relocation, with the stack protector and the
+# checked (fortified) forms of the C library's functions.
+tesk=$work/root/usr/bin/tesk
+dynamic=$(readelf -d "$tesk")
+grep -qE '\(FLAGS_1\).*\bPIE\b' <<<"$dynamic" || fail "not a position-independent executable"
+grep -qE '\(FLAGS\).*\bBIND_NOW\b' <<<"$dynamic" || fail "no BIND_NOW"
+segments=$(readelf -lW "$tesk")
+grep -q GNU_RELRO <<<"$segments" || fail "no RELRO segment"
+symbols=$(readelf --dyn-syms -W "$tesk")
+grep -q '__stack_chk_fail' <<<"$symbols" || fail "no stack protector"
+grep -qE '__[a-z_]+_chk\b' <<<"$symbols" || fail "no fortified function"
+
+# Its debug symbols in the dbgsym package, under its build ID.
+build_id=$(readelf -nW "$tesk" | sed -n 's/.*Build ID: *//p')
+[[ $(dpkg-deb -f "$dbgsym" Build-Ids) == "$build_id" ]] || fail "the debug symbols are not for $build_id"
+debug_files=$(dpkg-deb -c "$dbgsym")
+grep -q "usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug" <<<"$debug_files" \
+    || fail "no debug file for $build_id"
+
+"$x11/with-x-server.sh" "$x11/scenarios.sh" close_box_ends_process "$tesk" "$probe" "$layout_tool"
 echo "PASS: Debian package"

@@ -1,12 +1,16 @@
 #!/bin/bash
-# Installs the build into a scratch prefix and checks the desktop integration.
-#   check-install.sh BUILD_DIR
+# Installs the build into a scratch prefix, or unpacks the Debian package
+# there, and checks the desktop integration and the documentation.
+#   check-install.sh BUILD_DIR | PACKAGE.deb
 set -euo pipefail
-build=$1
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 
-cmake --install "$build" --prefix "$prefix/usr" >/dev/null
+if [[ $1 == *.deb ]]; then
+    dpkg-deb -x "$1" "$prefix"
+else
+    cmake --install "$1" --prefix "$prefix/usr" >/dev/null
+fi
 id=bg.tesk.Tesk
 desktop=$prefix/usr/share/applications/$id.desktop
 metainfo=$prefix/usr/share/metainfo/$id.metainfo.xml
