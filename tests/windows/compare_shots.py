@@ -101,9 +101,9 @@ def alike(linux_shot, windows_shot, layout):
     faults = [f"the picture differs in {differ} pixels"] if differ else []
 
     for (name, index), rect in sorted(found.items()):
-        label = not name.startswith(("cmd", "cm", "cmb"))
-        # Buttons and the chooser keep each system's style: their captions
-        # are read as the dark pixels inside the bevel.
+        # Buttons and the chooser (cm, cmd..., cmb...) keep each system's
+        # style: their captions are read as the dark pixels inside the bevel.
+        label = not name.startswith("cm")
         options = {} if label else {"inset": 5, "dark_only": True}
         if name.startswith("cmb"):
             rect = (rect[0], rect[1], rect[2] - DROP_DOWN_WIDTH, rect[3])
