@@ -4,7 +4,7 @@
 ; per user, into the user's own programs folder, otherwise or with
 ; /CurrentUser. /S installs and uninstalls silently.
 ;
-; makensis -DVERSION=1.00 -DVERSION_QUAD=1.0.0.0 -DPUBLISHER=... -DAPP_ID=...
+; makensis -DVERSION=1.00 -DVERSION_QUAD=1.0.0.0 -DPUBLISHER=... -DAPP_ID=... -DSUMMARY=...
 ;          -DEXE=tesk.exe -DLICENSE=LICENSE -DICON=tesk.ico -DOUTFILE=setup.exe tesk.nsi
 ; (dist/windows/CMakeLists.txt passes the project's values.)
 
@@ -55,7 +55,7 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "${PUBLISHER}, GPL-3.0-or-later"
 !insertmacro MUI_LANGUAGE "English"
 !insertmacro MUI_LANGUAGE "Bulgarian"
 
-LangString ProgramDescription ${LANG_ENGLISH} "Reference of the chemical elements, in Bulgarian"
+LangString ProgramDescription ${LANG_ENGLISH} "${SUMMARY}"
 LangString ProgramDescription ${LANG_BULGARIAN} "Справочник на химичните елементи"
 
 ; The "Apps & features" entry, under the root key ROOT (HKLM or HKCU);
