@@ -82,7 +82,7 @@ check_mode() { # MODE (machine|user) SETUP_SWITCHES...
     id=$(wine_window "$main_title")
     wine_focused "$id"
     xdotool key Escape
-    ends_with 0 "$pid"
+    wine_ends "$pid"
 
     # The uninstaller copies itself away and returns at once; what it
     # removes goes soon after.

@@ -114,8 +114,10 @@ works_under_wine() {
     wait_for 20 bash -c "! xwininfo -id $about 2>/dev/null | grep -q IsViewable" \
         || fail "ok left the About window open"
 
-    xdotool windowactivate --sync "$id" key Escape
-    ends_with 0 "$pid"
+    xdotool windowactivate "$id"
+    wine_focused "$id"
+    xdotool key Escape
+    wine_ends "$pid"
 }
 
 # The Windows build looks like the Linux build, iron shown in both: the
@@ -141,8 +143,10 @@ looks_like_linux() {
     xdotool type --delay 50 Fe
     click_at "$id" Frmtesk cmdok
     shoot_client "$id" Frmtesk "$work/windows.png"
-    xdotool windowactivate --sync "$id" key Escape
-    ends_with 0 "$pid"
+    xdotool windowactivate "$id"
+    wine_focused "$id"
+    xdotool key Escape
+    wine_ends "$pid"
     /usr/bin/python3 "$here/compare_shots.py" alike "$work/linux.png" "$work/windows.png" \
         "$layout_file" || fail "the Windows build does not look like the Linux build"
 }
