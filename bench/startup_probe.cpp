@@ -55,9 +55,9 @@ int ignoreErrors(Display *, XErrorEvent *) {
 // root's sight.
 class Watch {
 public:
-    Watch(Display *display, pid_t pid)
-        : display(display)
-        , pid(pid) {
+    Watch(Display *connection, pid_t program)
+        : display(connection)
+        , pid(program) {
         int error = 0;
         XDamageQueryExtension(display, &damageEvent, &error);
         XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
