@@ -2,9 +2,9 @@
 
 #include "about_instance.h"
 #include "about_window/frmabout.h"
+#include "error_trap.h"
 #include "form/controls.h"
 #include "form/error.h"
-#include "frame.h"
 #include "main_window/frmtesk.h"
 
 #include <QAbstractButton>
@@ -33,8 +33,8 @@ template <typename Window, void (Window::*Command)()> void call(QWidget *window)
     (own->*Command)();
 }
 
-// The About command: the About instance belongs to the frame, not to the
-// main window, so the frame carries it out for both of its controls.
+// The About command: the About instance belongs to the application, not to
+// the main window, so the binding carries it out for both of its controls.
 void showAbout(QWidget *) {
     createAboutInstance().show();
 }

@@ -1,4 +1,4 @@
-#include "frame.h"
+#include "startup.h"
 
 int main(int, char **argv) {
     return app::run(argv[0]);

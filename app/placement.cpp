@@ -1,6 +1,6 @@
 #include "placement.h"
 
-#include "window_system.h"
+#include "placement_platform.h"
 
 #include <QScreen>
 #include <QWidget>
@@ -15,11 +15,6 @@ namespace {
 // window built to fit within it.
 constexpr QMargins assumedFrame(8, 48, 8, 8);
 
-QMargins logical(const QMargins &physical, qreal ratio) {
-    return QMargins(qRound(physical.left() / ratio), qRound(physical.top() / ratio),
-                    qRound(physical.right() / ratio), qRound(physical.bottom() / ratio));
-}
-
 // Where a window of `length` starts in an area: centred where it fits,
 // otherwise at the area's start.
 int centredOrAtEdge(int areaStart, int areaLength, int length) {
@@ -28,25 +23,28 @@ int centredOrAtEdge(int areaStart, int areaLength, int length) {
 
 } // namespace
 
+QMargins logicalPixels(const QMargins &device, const QScreen *screen) {
+    const qreal ratio = screen->devicePixelRatio();
+    return QMargins(qRound(device.left() / ratio), qRound(device.top() / ratio),
+                    qRound(device.right() / ratio), qRound(device.bottom() / ratio));
+}
+
 Opening opening(const QScreen *screen) {
     const WindowManager manager = askWindowManager(screen);
     Opening result;
     result.area = screen->availableGeometry();
     // Without a window manager there is no frame; with one that does not
     // tell, room is kept for one.
-    QMargins frame;
     if (manager.frame)
-        frame = *manager.frame;
+        result.frame = *manager.frame;
     else if (manager.present)
-        frame = assumedFrame;
-    result.frame = logical(frame, screen->devicePixelRatio());
+        result.frame = logicalPixels(assumedFrame, screen);
     result.placedByWindowManager = manager.placesWindows && !manager.frame;
     return result;
 }
 
 QSize roomUnasked(const QScreen *screen) {
-    return screen->availableGeometry().size().shrunkBy(
-        logical(assumedFrame, screen->devicePixelRatio()));
+    return screen->availableGeometry().size().shrunkBy(logicalPixels(assumedFrame, screen));
 }
 
 void placeCentred(QWidget *window, const Opening &opening) {

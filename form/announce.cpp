@@ -1,6 +1,6 @@
 #include "accessible.h"
 
-#include "window_system.h"
+#include "announce_platform.h"
 
 #include <QWidget>
 

@@ -27,4 +27,9 @@ inline constexpr FontDesc classicDefault{u"MS Sans Serif", 8};
 // face cannot be registered.
 QFont font(const FontDesc &desc, qreal scale = 1);
 
+// Sets the font of what no description covers (the menu bar, the error
+// box) as the window system needs it, once that is open: faces_unix.cpp
+// and faces_windows.cpp each provide it, CMake builds one.
+void setApplicationFont();
+
 } // namespace form

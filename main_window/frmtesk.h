@@ -17,8 +17,8 @@ inline constexpr std::array<QStringView, 8> valueLabels{u"lblname", u"lblgr", u"
 
 // The main window: the chooser of element symbols, the eight value labels
 // and the buttons of the window's commands. "За програмата:" and the menu
-// item "about" open the About window, which the application frame holds:
-// the frame binds those two clicks itself.
+// item "about" open the About window, whose one instance belongs to the
+// application (app/): the event binding gives those two clicks its command.
 class Frmtesk : public QMainWindow {
     Q_OBJECT
 

@@ -3,7 +3,7 @@
 // Small helpers shared by the in-process tests: they drive the real windows
 // the way a user does and read back what a user sees.
 
-#include "app/frame.h"
+#include "app/startup.h"
 #include "form/controls.h"
 #include "main_window/elements.h"
 #include "main_window/frmtesk.h"

@@ -1,7 +1,7 @@
 // The program-wide error trap. Each case runs in a child process (this
 // test's own executable), because the trap ends the process it runs in.
 
-#include "app/frame.h"
+#include "app/error_trap.h"
 #include "form/error.h"
 #include "form/pictures.h"
 #include "testing.h"

@@ -1,9 +1,12 @@
-#include "no_display_linux.h"
+// Start-up on Linux desktops: X11, and Wayland where there is no X server.
+
+#include "startup_platform.h"
 
 #include <QGuiApplication>
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -65,7 +68,24 @@ void onMessage(QtMsgType type, const QMessageLogContext &context, const QString 
     previousHandler(type, context, message);
 }
 
-} // namespace
+// Qt 6 (6.4 in Debian 12, and 6.10 still) ends a program that can open no
+// platform plugin with qFatal(), so with an abort and a core dump, after
+// each plugin's messages and advice to reinstall the program
+// (init_platform() in qguiapplication.cpp). While a NoDisplayExit lives,
+// that fatal message instead ends the process with exit status 1 and
+// `line` as the one line on standard error. Whatever is written to standard
+// error meanwhile, Qt's messages and libwayland's, which bypass Qt, is held
+// back, and passed on as written once the window system is open.
+class NoDisplayExit {
+public:
+    explicit NoDisplayExit(const char *line);
+    ~NoDisplayExit() { release(); }
+    NoDisplayExit(const NoDisplayExit &) = delete;
+    NoDisplayExit &operator=(const NoDisplayExit &) = delete;
+
+    // Passes on what was held back; a fatal message aborts again.
+    void release();
+};
 
 NoDisplayExit::NoDisplayExit(const char *line) {
     noDisplayLine = line;
@@ -80,6 +100,28 @@ void NoDisplayExit::release() {
     holding = false;
     qInstallMessageHandler(previousHandler);
     restoreStandardError(true);
+}
+
+std::optional<NoDisplayExit> noDisplay;
+
+} // namespace
+
+void beforeOpeningWindowSystem() {
+    // On a Wayland desktop the window opens through XWayland when an X
+    // server is there, since Wayland lets no program centre its window; Qt
+    // goes on to Wayland when there is none. A platform the user chose
+    // stays.
+    const bool platformChosen = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    if (!platformChosen)
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+    noDisplay.emplace(
+        platformChosen
+            ? "tesk: cannot open a display on the platform that QT_QPA_PLATFORM names"
+            : "tesk: cannot open a display: DISPLAY and WAYLAND_DISPLAY name no running desktop");
+}
+
+void windowSystemOpened() {
+    noDisplay.reset();
 }
 
 } // namespace app

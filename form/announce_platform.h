@@ -1,8 +1,9 @@
 #pragma once
 
-// What the form layer takes from the window system it is built for. Each
-// system's file provides all of it: window_system_linux.cpp for X11 and
-// Wayland, window_system_windows.cpp for Windows; CMake builds one.
+// What announce() takes from the window system it is built for. Each side
+// provides tellScreenReaders(): announce_atspi.cpp where screen readers
+// listen over AT-SPI (Linux desktops), announce_uia.cpp where they listen
+// over UI Automation (Windows); CMake builds one.
 
 class QString;
 class QWidget;
@@ -14,9 +15,5 @@ namespace form {
 // when the control had that text already, which is news too. An empty text
 // is said by no reader.
 void tellScreenReaders(QWidget *control, const QString &text, bool unchanged);
-
-// Whether the window system takes a pointer's hot spot in the picture's
-// own pixels, rather than in Qt's logical pixels as QCursor documents.
-bool hotSpotInPicturePixels();
 
 } // namespace form

@@ -1,10 +1,9 @@
-// The form layer on Linux desktops, X11 and Wayland alike: screen readers
-// listen over AT-SPI.
+// Announcements where screen readers listen over AT-SPI: Linux desktops,
+// X11 and Wayland alike.
 
-#include "window_system.h"
+#include "announce_platform.h"
 
 #include <QAccessible>
-#include <QGuiApplication>
 #include <QWidget>
 
 // Qt's AT-SPI bridge before Qt 6.8 (seen with 6.4) sends a changed accessible
@@ -64,12 +63,5 @@ void tellScreenReaders(QWidget *control, const QString &text, bool unchanged) {
 }
 
 #endif
-
-bool hotSpotInPicturePixels() {
-    // QCursor takes the hot spot in logical pixels, but Qt's xcb backend
-    // (seen with 6.4) hands it to X as it stands, against the picture's own
-    // pixels.
-    return QGuiApplication::platformName() == u"xcb";
-}
 
 } // namespace form

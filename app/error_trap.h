@@ -2,19 +2,12 @@
 
 #include <functional>
 
-class Frmtesk;
 class QString;
 
 namespace app {
 
 // The program's title, which captions the error report.
 QString title();
-
-// Starts the program: the main window, then the event loop.
-int run(char *program);
-
-// Builds the main window, binds its clicks, and shows it centred.
-Frmtesk *openMainWindow();
 
 // The program-wide error trap. Runs `command`; if it fails, shows one
 // message box with the error's number and description and ends the process

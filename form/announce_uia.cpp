@@ -1,6 +1,6 @@
-// The form layer on Windows: screen readers listen over UI Automation.
+// Announcements where screen readers listen over UI Automation: Windows.
 
-#include "window_system.h"
+#include "announce_platform.h"
 
 #include <QAccessible>
 #include <QWidget>
@@ -20,10 +20,6 @@ void tellScreenReaders(QWidget *control, const QString &text, bool) {
     QAccessibleValueChangeEvent said(control, text);
 #endif
     QAccessible::updateAccessibility(&said);
-}
-
-bool hotSpotInPicturePixels() {
-    return false;
 }
 
 } // namespace form

@@ -1,13 +1,7 @@
-#include "frame.h"
+#include "error_trap.h"
 
-#include "binding.h"
 #include "form/error.h"
-#include "main_window/frmtesk.h"
-#include "placement.h"
-#include "version.h"
-#include "window_system.h"
 
-#include <QApplication>
 #include <QMessageBox>
 
 #include <cstdlib>
@@ -47,29 +41,6 @@ void runGuarded(const std::function<void()> &command) noexcept {
     } catch (...) {
         report({form::internalError, u"Unknown error"_s});
     }
-}
-
-int run(char *program) {
-    // Qt gets the program's name only: the program takes no command line.
-    int argc = 1;
-    char *argv[] = {program, nullptr};
-    beforeOpeningWindowSystem();
-    QApplication application(argc, argv);
-    runGuarded(windowSystemOpened);
-    QApplication::setApplicationName(u"tesk"_s);
-    QApplication::setApplicationVersion(QString::fromUtf16(version::text));
-    QGuiApplication::setDesktopFileName(QString::fromUtf16(version::appId));
-    runGuarded([] { openMainWindow(); });
-    return QApplication::exec();
-}
-
-Frmtesk *openMainWindow() {
-    const Opening place = opening(QGuiApplication::primaryScreen());
-    auto *window = new Frmtesk(place.room());
-    bindEvents(window);
-    placeCentred(window, place);
-    window->show();
-    return window;
 }
 
 } // namespace app

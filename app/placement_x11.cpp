@@ -1,11 +1,13 @@
-// What an X11 window manager tells of its frames and placement, asked
-// over Qt's own connection to the X server.
+// Placement on Linux desktops: what an X11 window manager tells of its
+// frames and placement, asked over Qt's own connection to the X server.
+// Wayland tells a program nothing of the compositor's frames and places.
 
-#include "window_manager_x11.h"
+#include "placement_platform.h"
 
 #include <QByteArray>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QThread>
 
 #include <xcb/xcb.h>
@@ -151,7 +153,8 @@ std::optional<QMargins> requestFrameExtents(const Connection &x, bool onRoot) {
 
 } // namespace
 
-WindowManager askX11WindowManager() {
+WindowManager askWindowManager(const QScreen *screen) {
+    // On Wayland there is no X11 connection, and nothing is told.
     const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11 || !x11->connection())
         return {};
@@ -168,7 +171,8 @@ WindowManager askX11WindowManager() {
     manager.present = !offered.empty();
     manager.placesWindows = offers(FullPlacement);
     if (offers(RequestFrameExtents))
-        manager.frame = requestFrameExtents(x, answersOnRootOnly(windowManagerName(x)));
+        if (const auto frame = requestFrameExtents(x, answersOnRootOnly(windowManagerName(x))))
+            manager.frame = logicalPixels(*frame, screen);
     return manager;
 }
 

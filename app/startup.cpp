@@ -1,0 +1,43 @@
+#include "startup.h"
+
+#include "binding.h"
+#include "error_trap.h"
+#include "form/faces.h"
+#include "main_window/frmtesk.h"
+#include "placement.h"
+#include "startup_platform.h"
+#include "version.h"
+
+#include <QApplication>
+
+using namespace Qt::StringLiterals;
+
+namespace app {
+
+int run(char *program) {
+    // Qt gets the program's name only: the program takes no command line.
+    int argc = 1;
+    char *argv[] = {program, nullptr};
+    beforeOpeningWindowSystem();
+    QApplication application(argc, argv);
+    runGuarded([] {
+        windowSystemOpened();
+        form::setApplicationFont();
+    });
+    QApplication::setApplicationName(u"tesk"_s);
+    QApplication::setApplicationVersion(QString::fromUtf16(version::text));
+    QGuiApplication::setDesktopFileName(QString::fromUtf16(version::appId));
+    runGuarded([] { openMainWindow(); });
+    return QApplication::exec();
+}
+
+Frmtesk *openMainWindow() {
+    const Opening place = opening(QGuiApplication::primaryScreen());
+    auto *window = new Frmtesk(place.room());
+    bindEvents(window);
+    placeCentred(window, place);
+    window->show();
+    return window;
+}
+
+} // namespace app

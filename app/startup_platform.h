@@ -1,0 +1,16 @@
+#pragma once
+
+// What start-up takes from the system it is built for. Each side provides
+// both functions: startup_unix.cpp for Linux desktops (X11 and Wayland),
+// startup_windows.cpp for Windows; CMake builds one.
+
+namespace app {
+
+// Called just before and just after Qt opens the window system (the
+// QApplication's construction): a side picks its platform there, and sees
+// to a display that cannot be opened. The second runs through the error
+// trap.
+void beforeOpeningWindowSystem();
+void windowSystemOpened();
+
+} // namespace app

@@ -1,0 +1,11 @@
+// Faces on Linux desktops.
+
+#include "faces.h"
+
+namespace form {
+
+// What no description covers keeps the desktop's own font, which Qt takes
+// from the desktop's settings.
+void setApplicationFont() {}
+
+} // namespace form
