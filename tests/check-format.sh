@@ -2,6 +2,8 @@
 # Checks that the C++ sources follow the project's .clang-format.
 #   check-format.sh SOURCE_DIR
 set -euo pipefail
+source "$(dirname "$0")/needs.sh"
+needs clang-format
 cd "$1"
 find app form main_window about_window assets tests -name '*.cpp' -o -name '*.h' \
     | xargs clang-format --dry-run --Werror

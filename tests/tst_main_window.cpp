@@ -17,16 +17,7 @@ class MainWindowTest : public QObject {
 
     QPointer<Frmtesk> window;
 
-    // The window's described controls: everything on the client area but
-    // the backdrop picture.
-    QList<QWidget *> controls() const {
-        QList<QWidget *> list;
-        for (QWidget *w :
-             window->centralWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-            if (w->objectName() != u"backdrop")
-                list << w;
-        return list;
-    }
+    QList<QWidget *> controls() const { return controlsOn(window->centralWidget()); }
 
 private slots:
     void initTestCase() { installDistinctPalette(); }

@@ -16,12 +16,17 @@ import subprocess
 import sys
 import time
 
-import pyatspi
-from gi.repository import GLib
+try:
+    import pyatspi
+    from gi.repository import GLib
+except ImportError as missing:
+    print(f"SKIP: needs {missing.name}: tools/setup --tests installs python3-pyatspi", file=sys.stderr)
+    sys.exit(77)
 
 HEADING = "Наименование или съкращение"
-IRON = {"lblname": "Iron", "lblgr": "VIII", "lblpe": "4", "lblam": "55.847",
-        "lbltk": "3300", "lbltt": "1808", "lblpl": "7874", "lblno": "26"}
+# Iron's row, in cell order: name, group, period, atomic mass, boiling and
+# melting temperature, density, atomic number.
+IRON = ["Iron", "VIII", "4", "55.847", "3300", "1808", "7874", "26"]
 
 # control: role, name (None: the value shown), labelled by, description
 MAIN = {
@@ -79,7 +84,7 @@ def find(root, role, name):
 def controls(container, window, layout):
     """The container's children by control (name, index), in the order the
     program creates them, which tesk_layout prints."""
-    names = [(f[1], int(f[2])) for f in layout if f[0] == window and f[1] != "client"]
+    names = [(f[1], int(f[2])) for f in layout if f[0] == window and f[1] not in ("client", "cells")]
     children = [container.getChildAtIndex(i) for i in range(container.childCount)]
     if len(children) != len(names):
         fail(f"{window}: {len(children)} accessible children, {len(names)} controls")
@@ -110,6 +115,9 @@ def main():
     mode, tesk, layout_tool = sys.argv[1:4]
     layout = [line.split() for line in subprocess.run(
         [layout_tool], capture_output=True, text=True, check=True).stdout.splitlines()]
+    # Which label shows which cell.
+    cells = next(f[2:] for f in layout if f[:2] == ["Frmtesk", "cells"])
+    iron = dict(zip(cells, IRON, strict=True))
     told = []
 
     def listen(event):
@@ -164,7 +172,7 @@ def main():
         if not any(e[0].endswith("accessible-description") and e[2] == "потвърди"
                    and e[3] == "Iron, 26" for e in told):
             fail("the reader was not told the look-up's result on the focused button")
-        check(MAIN, main_window, dict(IRON, described="Iron, 26"), "after Fe")
+        check(MAIN, main_window, dict(iron, described="Iron, 26"), "after Fe")
 
         cmdclear = main_window[("cmdclear", -1)]
         if mode == "keyboard":

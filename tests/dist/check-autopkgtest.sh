@@ -1,27 +1,29 @@
 #!/bin/bash
-# Runs the package's own tests (debian/tests) as autopkgtest runs them, on
-# this machine through its null runner: the built package is installed into
-# the system and the test starts the installed program under Xvfb. The
-# package is purged afterwards, whatever the outcome, so that every run
-# starts from a system without it.
-#   check-autopkgtest.sh CHANGES
+# Runs the package's own tests (debian/tests) as autopkgtest runs them with
+# its null runner, inside a pristine Debian of this machine's release
+# (tools/in-debian): the package is installed there with nothing but what it
+# depends on, and this machine is not touched. The test starts the
+# installed program under Xvfb.
+#   check-autopkgtest.sh SOURCE_DIR CHANGES
 set -euo pipefail
-changes=$1
+source_dir=$1 changes=$(realpath "$2")
+source "$(dirname "$0")/../needs.sh"
+needs mmdebstrap
+needs_root "the autopkgtest runs in a Debian chroot"
+release=$(. /etc/os-release && echo "$VERSION_ID")
 work=$(mktemp -d)
-purge() {
-    if dpkg-query -W -f='${db:Status-Abbrev}' tesk 2>/dev/null | grep -q '^[ir]'; then
-        DEBIAN_FRONTEND=noninteractive dpkg --purge tesk >/dev/null
-    fi
-}
-trap 'purge; rm -rf "$work"' EXIT
-purge
+trap 'rm -rf "$work"' EXIT
 
 status=0
-autopkgtest --output-dir "$work/out" "$changes" -- null >"$work/log" 2>&1 || status=$?
-if ((status)) || ! grep -qE '^starts-under-x +PASS' "$work/out/summary"; then
-    echo "FAIL: autopkgtest (exit status $status):" >&2
+"$source_dir/tools/in-debian" "$release" --pristine --bind "$(dirname "$changes")" --bind "$work" -- \
+    bash -c 'apt-get -qq update \
+             && DEBIAN_FRONTEND=noninteractive apt-get -qq install -y --no-install-recommends \
+                    autopkgtest >/dev/null \
+             && autopkgtest --output-dir "$2/out" "$1" -- null' \
+    inside "$changes" "$work" >"$work/log" 2>&1 || status=$?
+if ((status)) || ! grep -qE '^starts-under-x +PASS' "$work/out/summary" 2>/dev/null; then
+    echo "FAIL: autopkgtest in a pristine Debian $release (exit status $status):" >&2
     cat "$work/log" >&2
     exit 1
 fi
-dpkg-query -W tesk >/dev/null 2>&1 || { echo "FAIL: autopkgtest did not install tesk" >&2; exit 1; }
-echo "PASS: autopkgtest:" $(cat "$work/out/summary")
+echo "PASS: autopkgtest in a pristine Debian $release:" $(cat "$work/out/summary")

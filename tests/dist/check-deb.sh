@@ -2,9 +2,9 @@
 # Checks the binary package dpkg-buildpackage made: its record, its
 # hardening, its debug symbols, and the packaged program under a real X
 # server.
-#   check-deb.sh OUT_DIR X11_TEST_DIR CURSOR_PROBE TESK_LAYOUT
+#   check-deb.sh VERSION OUT_DIR X11_TEST_DIR CURSOR_PROBE TESK_LAYOUT
 set -euo pipefail
-out=$1 x11=$2 probe=$3 layout_tool=$4
+version=$1 out=$2 x11=$3 probe=$4 layout_tool=$5
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() {
@@ -13,10 +13,10 @@ fail() {
 }
 
 arch=$(dpkg-architecture -qDEB_HOST_ARCH)
-deb=$out/first/tesk_1.00_$arch.deb
-dbgsym=$out/first/tesk-dbgsym_1.00_$arch.deb
+deb=$out/first/tesk_${version}_$arch.deb
+dbgsym=$out/first/tesk-dbgsym_${version}_$arch.deb
 test -f "$deb"
-[[ $(dpkg-deb -f "$deb" Version) == 1.00 ]]
+[[ $(dpkg-deb -f "$deb" Version) == "$version" ]]
 depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt6widgets6 libqt6gui6 libqt6core6; do
     [[ $depends == *"$needed"* ]] || fail "no dependency on $needed: $depends"

@@ -1,15 +1,18 @@
 #!/bin/bash
 # Installs the build into a scratch prefix, or unpacks the Debian package
 # there, and checks the desktop integration and the documentation.
-#   check-install.sh BUILD_DIR | PACKAGE.deb
+#   check-install.sh VERSION BUILD_DIR | VERSION PACKAGE.deb
 set -euo pipefail
+version=$1 installed=$2
+source "$(dirname "$0")/../needs.sh"
+needs desktop-file-validate appstreamcli groff man dpkg-parsechangelog
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 
-if [[ $1 == *.deb ]]; then
-    dpkg-deb -x "$1" "$prefix"
+if [[ $installed == *.deb ]]; then
+    dpkg-deb -x "$installed" "$prefix"
 else
-    cmake --install "$1" --prefix "$prefix/usr" >/dev/null
+    cmake --install "$installed" --prefix "$prefix/usr" >/dev/null
 fi
 id=bg.tesk.Tesk
 desktop=$prefix/usr/share/applications/$id.desktop
@@ -26,7 +29,7 @@ grep -qx 'Name\[bg\]=Тескова таблица' "$desktop"
 grep -q '^Comment\[bg\]=.*химичен елемент' "$desktop"
 grep -qx 'Categories=Education;Science;Chemistry;' "$desktop"
 grep -qx "Icon=$id" "$desktop"
-grep -q '<release version="1.00"' "$metainfo"
+grep -qF "<release version=\"$version\"" "$metainfo"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo"
 grep -q "<icon type=\"stock\">$id</icon>" "$metainfo"
 grep -q "<project_license>GPL-3.0-or-later</project_license>" "$metainfo"
@@ -53,7 +56,7 @@ for file in "$doc/changelog.gz" "$man"; do
     zcat "$file" | gzip -9n | cmp -s - "$file" || { echo "FAIL: $file is not as gzip -9n makes it" >&2; exit 1; }
 done
 zcat "$doc/changelog.gz" >"$prefix/changelog"
-[[ $(dpkg-parsechangelog -l "$prefix/changelog" -S Version) == 1.00 ]]
+[[ $(dpkg-parsechangelog -l "$prefix/changelog" -S Version) == "$version" ]]
 
 # The manual page renders without a warning, on a UTF-8 terminal, in the C
 # locale (the Cyrillic transliterated) and on groff's default device.

@@ -6,6 +6,8 @@
 #   check-lintian.sh CHANGES
 set -euo pipefail
 changes=$1
+source "$(dirname "$0")/../needs.sh"
+needs lintian
 as_root=()
 ((EUID)) || as_root=(--allow-root)
 

@@ -1,9 +1,11 @@
 #!/bin/bash
 # Compiles the Windows resource script and checks the version record and the
 # icon in the compiled resources.
-#   check-rc.sh CONFIGURED_RC
+#   check-rc.sh VERSION_TEXT VERSION_COMMAS CONFIGURED_RC   (1.00 1,0,0,0 app/tesk.rc)
 set -euo pipefail
-rc=$1
+text=$1 commas=$2 rc=$3
+source "$(dirname "$0")/../needs.sh"
+needs x86_64-w64-mingw32-windres
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -14,11 +16,12 @@ version=$(sed -n '/VERSIONINFO/,$p' "$work/decompiled.rc")
 expect() {
     grep -qE "$1" <<<"$version" || { echo "FAIL: no /$1/ in the version record:" >&2; echo "$version" >&2; exit 1; }
 }
-expect '^ FILEVERSION 1, 0, 0, 0$'
-expect '^ PRODUCTVERSION 1, 0, 0, 0$'
+quad=${commas//,/, } dotted=${text//./\\.}
+expect "^ FILEVERSION $quad\$"
+expect "^ PRODUCTVERSION $quad\$"
 expect '^ FILETYPE 0x1$'
-expect 'VALUE "FileVersion", "1\.00"'
-expect 'VALUE "ProductVersion", "1\.00"'
+expect "VALUE \"FileVersion\", \"$dotted\""
+expect "VALUE \"ProductVersion\", \"$dotted\""
 expect 'VALUE "Translation", 0x409, 1200'
 [[ $(grep -cE '^    BLOCK "[0-9A-F]{8}"' <<<"$version") == 1 ]] || { echo "FAIL: string tables" >&2; exit 1; }
 expect '^    BLOCK "040904B0"$'

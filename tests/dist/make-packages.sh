@@ -4,11 +4,13 @@
 # not, and no build tree): first with the tests, then with the nocheck
 # profile in another folder, under another umask, time zone and locale. The
 # tests of the package check what it leaves:
-#   OUT_DIR/first/tesk_1.00*, OUT_DIR/second/tesk_1.00*   the packages
-#   OUT_DIR/first.log, OUT_DIR/second.log                  the build logs
-#   make-packages.sh SOURCE_DIR OUT_DIR
+#   OUT_DIR/first/tesk_VERSION*, OUT_DIR/second/tesk_VERSION*   the packages
+#   OUT_DIR/first.log, OUT_DIR/second.log                        the build logs
+#   make-packages.sh VERSION SOURCE_DIR OUT_DIR
 set -euo pipefail
-source=$1 out=$2
+version=$1 source=$2 out=$3
+source "$(dirname "$0")/../needs.sh"
+needs dpkg-buildpackage dh git
 fail() {
     echo "FAIL: $*" >&2
     exit 1
@@ -48,16 +50,16 @@ build() {
     fi
 }
 build first tesk 0022 UTC C.UTF-8 "parallel=2"
-build second tesk-1.00 0077 Pacific/Kiritimati C "nocheck parallel=2" -Pnocheck
+build second "tesk-$version" 0077 Pacific/Kiritimati C "nocheck parallel=2" -Pnocheck
 
 for name in first second; do
-    changes=$out/$name/tesk_1.00_$(dpkg-architecture -qDEB_HOST_ARCH).changes
+    changes=$out/$name/tesk_${version}_$(dpkg-architecture -qDEB_HOST_ARCH).changes
     [[ -f $changes ]] || fail "no $changes"
 done
 # The source package holds those files, no more and no fewer: none is lost to
 # a pattern of debian/source/options. (dpkg-source leaves .gitignore out.)
 expected=$(tr '\0' '\n' <"$out/files" | grep -vx '.gitignore' | sort)
-shipped=$(tar -tf "$out/first/tesk_1.00.tar.xz" | sed 's#^[^/]*/##' | grep -v '/$' | grep . | sort)
+shipped=$(tar -tf "$out/first/tesk_$version.tar.xz" | sed 's#^[^/]*/##' | grep -v '/$' | grep . | sort)
 if [[ $shipped != "$expected" ]]; then
     diff <(echo "$expected") <(echo "$shipped") >&2 || true
     fail "the source package's files (>) are not the tree's (<)"
@@ -66,11 +68,11 @@ fi
 # none and asked for neither Qt Test nor the X libraries.
 grep -qE '^100% tests passed, 0 tests failed out of [1-9]' "$out/first.log" \
     || fail "the first build ran no tests"
-cache=$(echo "$out"/second/tesk-1.00/obj-*/CMakeCache.txt)
+cache=$(echo "$out/second/tesk-$version"/obj-*/CMakeCache.txt)
 grep -qx 'BUILD_TESTING:BOOL=OFF' "$cache" || fail "nocheck did not turn the tests off"
 ! grep -qE '^(Qt6Test_DIR|X11_X11_INCLUDE_PATH):' "$cache" \
     || fail "the build without tests looked for Qt Test or X11"
 ! grep -q 'ctest' "$out/second.log" || fail "the build without tests ran tests"
 # The build trees are no longer needed; a failed build keeps them.
-rm -rf "$out/first/tesk" "$out/second/tesk-1.00" "$out/files"
+rm -rf "$out/first/tesk" "$out/second/tesk-$version" "$out/files"
 echo "PASS: the Debian packages built twice"

@@ -7,6 +7,9 @@
 #   tools-run.sh RELEASE SOURCE_DIR
 set -euo pipefail
 source "$(dirname "$0")/../x11/lib.sh"
+source "$(dirname "$0")/../needs.sh"
+needs mmdebstrap git
+needs_root "a chroot is made for it"
 release=$1 source=$2
 work=$(mktemp -d)
 trap 'kill "${pid:-}" 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work"' EXIT

@@ -5,6 +5,8 @@
 #   with-weston.sh COMMAND [ARG...]
 set -euo pipefail
 source "$(dirname "$0")/../x11/lib.sh"
+source "$(dirname "$0")/../needs.sh"
+needs weston Xwayland dbus-run-session
 
 work=$(mktemp -d)
 chmod 700 "$work"

@@ -3,9 +3,9 @@
 # Windows' own DLLs and carries its manifest, version record and icon; the
 # portable zip holds the .exe and the licence; the installer and the zip
 # come out byte for byte the same when built again.
-#   check-files.sh WINDOWS_BUILD_DIR
+#   check-files.sh VERSION WINDOWS_BUILD_DIR
 set -euo pipefail
-build=$1
+version=$1 build=$2
 exe=$build/tesk.exe
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -40,17 +40,17 @@ for needed in '{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}' '>PerMonitorV2<' \
     grep -qF "$needed" <<<"$manifest" || fail "manifest has no $needed"
 done
 version=$(wrestool -x --raw --type=16 --name=1 "$exe" | iconv -f UTF-16LE -t UTF-8 2>/dev/null | tr -d '\0' || true)
-for needed in FileVersion1.00 ProductVersion1.00 OriginalFilenametesk.exe; do
+for needed in "FileVersion$version" "ProductVersion$version" OriginalFilenametesk.exe; do
     grep -qF "$needed" <<<"$version" || fail "version record has no $needed"
 done
 echo "tesk.exe: $(stat -c %s "$exe") bytes"
 
-zip=$(echo "$build"/tesk-*-windows.zip) setup=$(echo "$build"/tesk-*-setup.exe)
+zip=$build/tesk-$version-windows.zip setup=$build/tesk-$version-setup.exe
 listed=$(zipinfo -1 "$zip")
-[[ $listed == $'tesk-1.00/tesk.exe\ntesk-1.00/LICENSE.txt' ]] || fail "the zip holds: $listed"
+[[ $listed == "tesk-$version/tesk.exe"$'\n'"tesk-$version/LICENSE.txt" ]] || fail "the zip holds: $listed"
 unzip -q "$zip" -d "$work/unzipped"
-cmp "$exe" "$work/unzipped/tesk-1.00/tesk.exe" || fail "the zip's tesk.exe differs"
-grep -q 'GNU GENERAL PUBLIC LICENSE' "$work/unzipped/tesk-1.00/LICENSE.txt" || fail "no licence in the zip"
+cmp "$exe" "$work/unzipped/tesk-$version/tesk.exe" || fail "the zip's tesk.exe differs"
+grep -q 'GNU GENERAL PUBLIC LICENSE' "$work/unzipped/tesk-$version/LICENSE.txt" || fail "no licence in the zip"
 grep -q '^Magic.*PE32+' <<<"$(x86_64-w64-mingw32-objdump -p "$setup")" || fail "the installer is no 64-bit program"
 
 # Built again, from the same tree, later: the same bytes.

@@ -14,7 +14,6 @@ import sys
 
 from PIL import Image
 
-VALUES = ["lblname", "lblgr", "lblpe", "lblam", "lbltk", "lbltt", "lblpl", "lblno"]
 # How far a text's edges may lie apart between two renderers (FreeType on
 # Linux, the Windows font engine), in pixels; the right edge also by a
 # twentieth of the text's width, since Windows rounds each glyph's advance
@@ -33,6 +32,16 @@ def controls(path):
             if len(fields) == 7 and fields[0] == "Frmtesk" and fields[1] != "backdrop":
                 found[(fields[1], int(fields[2]))] = tuple(map(int, fields[3:]))
     return found
+
+
+def value_labels(path):
+    """The value labels in cell order."""
+    with open(path, encoding="utf-8") as file:
+        for line in file:
+            fields = line.split()
+            if fields[:2] == ["Frmtesk", "cells"]:
+                return fields[2:]
+    sys.exit(f"{path}: no value labels")
 
 
 def pixels(image, rect):
@@ -72,7 +81,7 @@ def load(path):
 
 def values(shot, layout, want_all=False):
     image, found = load(shot), controls(layout)
-    shown = {name: text_box(image, found[(name, -1)]) is not None for name in VALUES}
+    shown = {name: text_box(image, found[(name, -1)]) is not None for name in value_labels(layout)}
     wrong = [name for name, has in shown.items() if has != want_all]
     if wrong:
         print(f"{'empty' if want_all else 'holding text'}: {' '.join(wrong)}")
@@ -81,7 +90,7 @@ def values(shot, layout, want_all=False):
 
 def same_values(first, second, layout):
     a, b, found = load(first), load(second), controls(layout)
-    changed = [name for name in VALUES
+    changed = [name for name in value_labels(layout)
                if pixels(a, found[(name, -1)]) != pixels(b, found[(name, -1)])]
     if changed:
         print(f"changed: {' '.join(changed)}")

@@ -3,12 +3,12 @@
 # per machine, then per user; each time the files, the Start-menu shortcut
 # and the "Apps & features" entry are there, the installed program starts,
 # and the silent uninstaller removes all three.
-#   installer.sh SETUP_EXE TESK_EXE
+#   installer.sh VERSION SETUP_EXE TESK_EXE
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../x11/lib.sh"
 source "$here/lib.sh"
-setup=$1 exe=$2
+version=$1 setup=$2 exe=$3
 name='Тескова таблица'
 key='Software\Microsoft\Windows\CurrentVersion\Uninstall\bg.tesk.Tesk'
 
@@ -61,7 +61,7 @@ check_mode() { # MODE (machine|user) SETUP_SWITCHES...
     found=$(entry "$root") || fail "$mode: no uninstall entry under $root"
     local exe_path=${windir//\\/\\\\}\\\\tesk.exe uninstaller=${windir//\\/\\\\}\\\\Uninstall.exe
     value "$found" "\"DisplayName\"=\"$name\""
-    value "$found" '"DisplayVersion"="1.00"'
+    value "$found" "\"DisplayVersion\"=\"$version\""
     value "$found" "\"DisplayIcon\"=\"$exe_path,0\""
     value "$found" "\"UninstallString\"=\"\\\"$uninstaller\\\"\""
     value "$found" "\"QuietUninstallString\"=\"\\\"$uninstaller\\\" /S\""

@@ -5,6 +5,8 @@
 #   with-wine.sh COMMAND [ARG...]
 set -euo pipefail
 x11=$(cd "$(dirname "$0")/../x11" && pwd)
+source "$x11/../needs.sh"
+needs wine wineserver winepath setxkbmap
 
 inside() {
     source "$x11/lib.sh"

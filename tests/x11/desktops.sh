@@ -96,7 +96,7 @@ dark_scheme)
         done
         n=$(differing "$shots/reference-label.png" "$shots/$case-label.png")
         [[ $n == 0 ]] || fail "$name($index): $n pixels differ under the dark scheme"
-    done < <(grep '^Frmtesk ' <<<"$layout" | grep -v ' client \| backdrop ')
+    done < <(grep '^Frmtesk ' <<<"$layout" | grep -v ' client \| backdrop \| cells ')
     # A value field, a unit and a row caption, sampled at a corner.
     for sample in "lblgr -1 000000" "Label2 3 000080" "Label7 -1 C0C0C0"; do
         read -r name index want <<<"$sample"

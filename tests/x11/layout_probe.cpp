@@ -3,6 +3,8 @@
 // coordinates of their own. Logical pixels, one line each:
 //   WINDOW client WIDTH HEIGHT                 the client area
 //   WINDOW NAME INDEX LEFT TOP WIDTH HEIGHT     a control within it
+// and which value label shows which cell of an element's row, in cell order:
+//   Frmtesk cells LABEL...
 
 #include "about_window/frmabout.h"
 #include "main_window/frmtesk.h"
@@ -36,6 +38,10 @@ int main(int argc, char **argv) {
     main.show(); // lays out the menu bar and the client area
     about.show();
     print(&main, main.centralWidget());
+    std::printf("Frmtesk cells");
+    for (QStringView label : valueLabels)
+        std::printf(" %s", label.toUtf8().constData());
+    std::printf("\n");
     print(&about, &about);
     return 0;
 }

@@ -23,9 +23,10 @@ window_of() {
     return 1
 }
 
-# wait_window PID TITLE: waits for the window and prints its id.
+# wait_window PID TITLE [SECONDS]: waits for the window (20 s at most by
+# default) and prints its id.
 wait_window() {
-    local deadline=$((SECONDS + 20)) id
+    local deadline=$((SECONDS + ${3:-20})) id
     until id=$(window_of "$1" "$2"); do
         ((SECONDS < deadline)) || fail "no window '$2' of process $1"
         sleep 0.05
@@ -103,7 +104,7 @@ control_rect() {
 # picture: the one nearest X,Y (default the client area's centre).
 bare_point() {
     awk -v w="$1" -v size="${2:-8}" -v tx="${3:--1}" -v ty="${4:--1}" '
-        $1 != w || $2 == "backdrop" {next}
+        $1 != w || $2 == "backdrop" || $2 == "cells" {next}
         $2 == "client" {cw = $3; ch = $4; next}
         {n++; l[n] = $4; t[n] = $5; r[n] = $4 + $6; b[n] = $5 + $7}
         END {

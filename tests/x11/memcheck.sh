@@ -5,6 +5,8 @@
 #   memcheck.sh SOURCE_DIR TESK_EXECUTABLE TESK_LAYOUT
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../needs.sh"
+needs valgrind
 source_dir=$1 tesk=$2
 load_layout "$3"
 log=$(mktemp)
@@ -13,16 +15,10 @@ trap 'rm -f "$log"' EXIT
 valgrind --tool=memcheck --leak-check=full --show-leak-kinds=definite --num-callers=40 \
     --suppressions="$(dirname "$0")/memcheck.supp" --log-file="$log" "$tesk" &
 pid=$!
-deadline=$((SECONDS + 180))
-until id=$(window_of "$pid" "$main_title"); do
-    ((SECONDS < deadline)) || fail "no main window under valgrind"
-    sleep 0.2
-done
+# Under valgrind the program starts many times slower.
+id=$(wait_window "$pid" "$main_title" 180)
 click_button "$id" cmdabout
-until about=$(window_of "$pid" frmabout); do
-    ((SECONDS < deadline)) || fail "no About window under valgrind"
-    sleep 0.2
-done
+about=$(wait_window "$pid" frmabout 120)
 close_window "$about"
 wait_for 60 bash -c "! xwininfo -id $about >/dev/null 2>&1" || fail "About window stayed"
 close_window "$id"

@@ -51,27 +51,10 @@ asked_size() {
     xprop -id "$1" WM_NORMAL_HINTS | sed -n 's/.*specified size: \([0-9]*\) by \([0-9]*\)/\1 \2/p' | head -1
 }
 
-# map_time PROGRAM [ARG...]: milliseconds from exec to the window mapped, the
-# shortest of three starts (a busy machine only ever adds time).
-map_time() {
-    for _ in 1 2 3; do "$STARTUP_PROBE" "$@" | cut -d' ' -f1; done | sort -n | head -1
-}
-
 # Under the window manager and on the screen the test runs with: the window
-# maps about as fast as a bare Qt window; it is not shrunk; its whole frame
-# lies inside the work area, centred; its bottom row is in reach.
-# (STARTUP_PROBE and BENCH_BARE name the benchmark's probe and bare window.)
+# is not shrunk; its whole frame lies inside the work area, centred; its
+# bottom row is in reach. (How fast it maps is the benchmark's business.)
 opens_in_reach() {
-    local cw ch bare took
-    read -r cw ch < <(client_size Frmtesk)
-    bare=$(map_time "$BENCH_BARE" "$cw" "$ch")
-    took=$(map_time "$tesk")
-    echo "mapped after $took ms; a bare Qt window after $bare ms"
-    # A margin for the machine's noise and the work of the pictures; not
-    # for waiting on an answer that does not come.
-    awk -v t="$took" -v b="$bare" 'BEGIN {exit !(t <= 2 * b + 50)}' \
-        || fail "mapped after $took ms, a bare Qt window after $bare ms"
-
     start
     local id
     id=$(wait_window "$pid" "$main_title")

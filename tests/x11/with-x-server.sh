@@ -8,6 +8,8 @@
 # program's, not the desktop's).
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../needs.sh"
+needs Xvfb xdotool xprop xwininfo xdpyinfo wmctrl import dbus-run-session
 
 work=$(mktemp -d)
 # group_lives PGID: a process of the group still runs (zombies aside: a
@@ -52,6 +54,10 @@ xfwm4) wm_command=(xfwm4 --compositor=off --sm-client-disable) ;;
 icewm) wm_command=(icewm) ;;
 *) fail "unknown window manager $wm" ;;
 esac
+# The window manager's program: the first word that is not env's.
+for word in "${wm_command[@]}"; do
+    [[ $word == env || $word == *=* ]] || { needs "$word"; break; }
+done
 
 unset QT_QPA_PLATFORM
 export XDG_RUNTIME_DIR=$work

@@ -1,0 +1,24 @@
+# What a test needs beyond the build (sourced): the packages tools/setup
+# --tests installs, root, a cache. Where something is missing the test says
+# so and is skipped (exit status 77, the tests' SKIP_RETURN_CODE), so that a
+# partial run on a machine set up for less runs the rest; tools/test sets
+# everything up first and fails on any skip.
+
+skip() {
+    echo "SKIP: $*" >&2
+    exit 77
+}
+
+# needs COMMAND...: each is a program on PATH.
+needs() {
+    local missing=() command
+    for command in "$@"; do
+        command -v "$command" >/dev/null || missing+=("$command")
+    done
+    ((${#missing[@]} == 0)) || skip "needs ${missing[*]}: tools/setup --tests installs it"
+}
+
+# needs_root WHY: root, or sudo that asks for no password.
+needs_root() {
+    ((EUID == 0)) || sudo -n true 2>/dev/null || skip "needs root or sudo without a password: $1"
+}
