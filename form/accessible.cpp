@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 
 using namespace Qt::StringLiterals;
 
@@ -54,15 +55,82 @@ private:
     QLabel *label() const { return static_cast<QLabel *>(widget()); }
 };
 
+// Qt reports both an editable chooser and its edit field focused while the
+// chooser has the focus (the field's focus proxy is the chooser), but its
+// AT-SPI bridge (seen with 6.4 and 6.8.2) tells readers of the chooser's
+// focus only. A reader's cache then keeps the field focused after the focus
+// has moved on; Orca 48, handling a late caret event of the field, takes the
+// focus back to it and drops what the newly focused button tells next (a
+// look-up typed at full speed). So the field alone holds the focus, as in
+// GTK's editable combo boxes, and its focused state goes out with every move
+// of the chooser's focus.
+class FieldFocusFollower : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+            if (QPointer<QLineEdit> field = static_cast<QComboBox *>(watched)->lineEdit()) {
+                const auto tell = [field] {
+                    if (!field)
+                        return;
+                    QAccessible::State focus;
+                    focus.focused = true;
+                    QAccessibleStateChangeEvent moved(field, focus);
+                    QAccessible::updateAccessibility(&moved);
+                };
+                if (event->type() == QEvent::FocusOut)
+                    tell();
+                else
+                    QMetaObject::invokeMethod(this, tell, Qt::QueuedConnection);
+            }
+        }
+        return false;
+    }
+};
+
 // An editable chooser named by its caption. On Linux Qt names a combo box
 // by the text in it ("Fe"), whatever its accessible name says; a reader then
 // never learns what the chooser is for. Everything else is as Qt's own: the
 // list and the edit field as children, the field holding the focus, the
 // text as the value, opening the list as the action.
-class ChooserAccessible : public QAccessibleWidget {
+//
+// Where Qt can tell object attributes (6.8 and later), the text is also the
+// chooser's "valuetext". Qt's AT-SPI bridge marks no text field as a single
+// line, so Orca 48 does not take the edit field for the chooser's entry and
+// would say the chooser's name where its text belongs.
+class ChooserAccessible : public QAccessibleWidget
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    ,
+                          public QAccessibleAttributesInterface
+#endif
+{
 public:
     explicit ChooserAccessible(QComboBox *chooser)
-        : QAccessibleWidget(chooser, QAccessible::ComboBox) {}
+        : QAccessibleWidget(chooser, QAccessible::ComboBox) {
+        // Made once a reader asks, and kept as long as the chooser.
+        chooser->installEventFilter(new FieldFocusFollower(chooser));
+    }
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    void *interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::AttributesInterface)
+            return static_cast<QAccessibleAttributesInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QList<QAccessible::Attribute> attributeKeys() const override {
+        return {QAccessible::Attribute::Custom};
+    }
+
+    QVariant attributeValue(QAccessible::Attribute key) const override {
+        if (key != QAccessible::Attribute::Custom)
+            return {};
+        return QVariant::fromValue(
+            QHash<QString, QString>{{u"valuetext"_s, chooser()->currentText()}});
+    }
+#endif
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value ||
@@ -71,7 +139,9 @@ public:
         return QAccessibleWidget::text(t);
     }
 
-    int childCount() const override { return 2; }
+    int childCount() const override {
+        return 2;
+    }
 
     QAccessibleInterface *child(int index) const override {
         if (index == 0)
@@ -95,7 +165,9 @@ public:
         return field.contains(x, y) ? child(1) : nullptr;
     }
 
-    QAccessibleInterface *focusChild() const override { return child(1); }
+    QAccessibleInterface *focusChild() const override {
+        return child(1);
+    }
 
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
@@ -105,7 +177,9 @@ public:
         return state;
     }
 
-    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    QStringList actionNames() const override {
+        return {showMenuAction(), pressAction()};
+    }
 
     void doAction(const QString &action) override {
         if (action != showMenuAction() && action != pressAction())
@@ -117,7 +191,9 @@ public:
     }
 
 private:
-    QComboBox *chooser() const { return static_cast<QComboBox *>(widget()); }
+    QComboBox *chooser() const {
+        return static_cast<QComboBox *>(widget());
+    }
 };
 
 // A read-only text box: its text, caret and selection, as Qt presents a

@@ -32,10 +32,12 @@ struct Accessible {
 // form::Error for a row that names no control of the window.
 void describe(const QWidget *window, std::span<const Accessible> table);
 
-// Gives `control` the accessible description `text` and tells screen
-// readers at once, also when the control had that text already: a reader
-// says a new description of the control with the focus (an empty one, none).
-// Changes neither the focus nor anything shown.
+// Tells screen readers at once `text`, what `control` now stands for, also
+// when it stood for that already; an empty text is said by no reader. Where
+// readers read it back from the control's accessible description ("where am
+// I"), it is kept there until the next announcement. Changes neither the
+// focus nor anything shown. Each window system's file provides it:
+// announce_atspi.cpp on Linux desktops, announce_uia.cpp on Windows.
 void announce(QWidget *control, const QString &text);
 
 // Makes labels, editable choosers and plain top-level windows known to

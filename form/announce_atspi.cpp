@@ -1,65 +1,92 @@
 // Announcements where screen readers listen over AT-SPI: Linux desktops,
 // X11 and Wayland alike.
+//
+// Where Qt's AT-SPI bridge can announce (Qt 6.8 and later), every
+// announcement goes out as one: Orca 48 says an announcement as it comes,
+// while it says no description change that matches a description it knows,
+// and may present a focused control with a description older than the one
+// it records as known, and then drop the change. Before 6.8 the text is the
+// control's accessible description, and its change goes out with the text.
 
-#include "announce_platform.h"
+#include "accessible.h"
 
 #include <QAccessible>
 #include <QWidget>
 
-// Qt's AT-SPI bridge before Qt 6.8 (seen with 6.4) sends a changed accessible
-// description with the object itself as the event's data, not the new text.
-// Orca hands that data to speech, which drops it, so a reader never hears
-// the change. There the change goes out once more as later bridges send it:
-// the AT-SPI PropertyChange signal with the text, on the bridge's own
-// connection to the accessibility bus, from the path the bridge gives the
-// control. Orca says it then, the same text again too.
-#if QT_CONFIG(accessibility_atspi_bridge) && QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-#define TESK_DESCRIPTION_OVER_ATSPI
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0) && QT_CONFIG(accessibility_atspi_bridge)
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QLibraryInfo>
 #include <QVariantMap>
+#include <QVersionNumber>
 #endif
 
 using namespace Qt::StringLiterals;
 
 namespace form {
 
-#ifdef TESK_DESCRIPTION_OVER_ATSPI
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 
-void tellScreenReaders(QWidget *control, const QString &text, bool) {
-    // Only while a reader listens: no D-Bus of ours otherwise.
-    if (!QAccessible::isActive())
+void announce(QWidget *control, const QString &text) {
+    if (text.isEmpty() || !QAccessible::isActive())
         return;
-    // The connection Qt's bridge opens, by name, once a reader is listening.
+    QAccessibleAnnouncementEvent said(control, text);
+    QAccessible::updateAccessibility(&said);
+}
+
+#elif QT_CONFIG(accessibility_atspi_bridge)
+
+namespace {
+
+// Qt's AT-SPI bridge before 6.8 (seen with 6.4) sends a changed accessible
+// description with the object itself as the event's data, not its text:
+// Orca hands that to speech, which drops it. A program built with such a Qt
+// may run with 6.8 (Debian 12's package on Debian 13), whose bridge can
+// announce: the Qt that runs decides.
+bool bridgeAnnounces() {
+    static const bool announces = QLibraryInfo::version() >= QVersionNumber(6, 8);
+    return announces;
+}
+
+// Sends an AT-SPI object event as the bridge sends it: on the bridge's own
+// connection to the accessibility bus, which Qt opens by this name once a
+// reader listens, from the path the bridge gives the control.
+void sendAsBridge(QWidget *control, const QString &member, const QString &kind, int detail,
+                  const QString &data) {
     const QDBusConnection bus(u"a11y"_s);
-    if (!bus.isConnected())
-        return;
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
-    if (!accessible)
+    if (!bus.isConnected() || !accessible)
         return;
     const QString path =
         u"/org/a11y/atspi/accessible/"_s + QString::number(QAccessible::uniqueId(accessible));
-    QDBusMessage change =
-        QDBusMessage::createSignal(path, u"org.a11y.atspi.Event.Object"_s, u"PropertyChange"_s);
-    change << u"accessible-description"_s << 0 << 0 << QVariant::fromValue(QDBusVariant(text))
-           << QVariantMap();
-    bus.send(change);
+    QDBusMessage signal =
+        QDBusMessage::createSignal(path, u"org.a11y.atspi.Event.Object"_s, member);
+    signal << kind << detail << 0 << QVariant::fromValue(QDBusVariant(data)) << QVariantMap();
+    bus.send(signal);
+}
+
+} // namespace
+
+void announce(QWidget *control, const QString &text) {
+    if (bridgeAnnounces()) {
+        // Qt 6.8's announcement (QAccessibleAnnouncementEvent), polite.
+        if (!text.isEmpty() && QAccessible::isActive())
+            sendAsBridge(control, u"Announcement"_s, {}, 1, text);
+        return;
+    }
+    control->setAccessibleDescription(text);
+    // The change once more, as later bridges send it, with the text: Orca
+    // 43 says it then, the same text again too.
+    if (QAccessible::isActive())
+        sendAsBridge(control, u"PropertyChange"_s, u"accessible-description"_s, 0, text);
 }
 
 #else
 
-// Qt tells readers of a changed description with its text; the same text
-// again goes out anew.
-void tellScreenReaders(QWidget *control, const QString &text, bool unchanged) {
-    if (!unchanged || text.isEmpty() || !QAccessible::isActive())
-        return;
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QAccessibleAnnouncementEvent again(control, text);
-#else
-    QAccessibleEvent again(control, QAccessible::DescriptionChanged);
-#endif
-    QAccessible::updateAccessibility(&again);
+// No bridge to screen readers: the description is all there is.
+void announce(QWidget *control, const QString &text) {
+    control->setAccessibleDescription(text);
 }
 
 #endif

@@ -1,24 +1,20 @@
 // Announcements where screen readers listen over UI Automation: Windows.
 
-#include "announce_platform.h"
+#include "accessible.h"
 
 #include <QAccessible>
 #include <QWidget>
 
 namespace form {
 
-void tellScreenReaders(QWidget *control, const QString &text, bool) {
+// UI Automation readers (Narrator, NVDA) say no description change: the
+// text goes to them as Qt's announcement, a notification from the control
+// (UiaRaiseNotificationEvent). The description keeps it for "where am I".
+void announce(QWidget *control, const QString &text) {
+    control->setAccessibleDescription(text);
     if (text.isEmpty() || !QAccessible::isActive())
         return;
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QAccessibleAnnouncementEvent said(control, text);
-#else
-    // Qt's UI Automation bridge before 6.8 (seen with 6.4) forwards no
-    // description change. A value change that carries a text it raises as a
-    // notification from the control (UiaRaiseNotificationEvent), which
-    // Narrator and NVDA speak: the call 6.8's announcement makes.
-    QAccessibleValueChangeEvent said(control, text);
-#endif
     QAccessible::updateAccessibility(&said);
 }
 

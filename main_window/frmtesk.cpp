@@ -161,9 +161,8 @@ void Frmtesk::cmdokClick() {
     for (std::size_t cell = 0; cell < values.size(); ++cell)
         values[cell]->setText(row->cells[cell].toString());
     // A screen reader voices the focused button, not the labels that
-    // changed: "потвърди" carries what the window now shows, as its
-    // description, until the next look-up or "изчисти", and a reader says
-    // it at each look-up, the same element again too.
+    // changed: "потвърди" announces what the window now shows, at each
+    // look-up, the same element again too.
     form::announce(cmdok, u"%1, %2"_s.arg(values[elements::Name]->text(),
                                           values[elements::AtomicNumber]->text()));
 }

@@ -1,6 +1,6 @@
-// What a Windows screen reader is told of a look-up: Qt's UI Automation
-// bridge raises a notification for a value change that carries a text, so
-// the result goes out as one, from "потвърди", the focused button.
+// What a Windows screen reader is told of a look-up: Qt's announcement,
+// which its UI Automation bridge raises as a notification
+// (UiaRaiseNotificationEvent) from "потвърди", the focused button.
 
 #include "testing.h"
 
@@ -20,10 +20,9 @@ namespace {
 QList<QPair<QString, QString>> said;
 
 void record(QAccessibleEvent *event) {
-    // The chooser's own text changes as it is typed into, and is said so.
-    if (event->type() == QAccessible::ValueChanged && event->object()->objectName() != u"cmbel")
+    if (event->type() == QAccessible::Announcement)
         said.append({event->object()->objectName(),
-                     static_cast<QAccessibleValueChangeEvent *>(event)->value().toString()});
+                     static_cast<QAccessibleAnnouncementEvent *>(event)->message()});
 }
 
 } // namespace

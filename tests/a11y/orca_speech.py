@@ -3,14 +3,20 @@
 
     orca_speech.py TESK AUTHOR_NAME AUTHOR_EMAIL AUTHOR_NICK
 
-Runs inside a D-Bus session under X. Starts Orca with a private home and no
-speech server: Orca then writes every string it would speak to its debug
-log ("SPEECH OUTPUT: '...'"), which this reads. Starts the program, presses
-the keys of each row of a table (xdotool) and checks what Orca said for
-them: the strings it must say, in order, waited for; those it must say once
-only; those it must never say. Prints, row by row, what Orca said after the
-last string the row before was waiting for, and exits non-zero on the first
-difference.
+Runs inside a D-Bus session under X. Starts Orca by its command line, with
+preferences of its own (-u) and its debug log (--debug-file), where Orca
+writes every string it would speak ("SPEECH OUTPUT: '...'"); the
+preferences' orca-customizations.py, Orca's own way of customizing it,
+turns the speech server off (Speech Dispatcher without a sound device
+stalls Orca after a sentence or two) and has the log written line by line.
+Starts the program and presses the keys of each row of a table (xdotool),
+then checks what Orca said for them: the phrases it must say, in order,
+waited for; those it must say once only; those it must never say. What
+Orca says is read as one stream of words, whatever utterances it makes of
+them, so that Orca 43 and 48 are held to the same words. Then a user who
+types at a quick person's pace: rounds of a symbol, Tab and Space or Return
+with no pause for Orca, the same element twice among them, each look-up
+said once.
 """
 import os
 import re
@@ -23,43 +29,33 @@ import time
 CAPTION = "Наименование или съкращение"
 WAIT = 60  # seconds for what a row must say, on a loaded machine
 
-# Orca 43, as its own launcher starts it, less the launcher's check for
-# another Orca of the same user (which fails, or with --replace kills it,
-# when another session on the machine runs one) and with a line-buffered
-# debug log, so that each line can be read as soon as it is written.
-LAUNCHER = """
-import sys
-from orca import debug
-debug.debugLevel = debug.LEVEL_ALL
-debug.eventDebugLevel = debug.LEVEL_OFF
-debug.debugFile = open(sys.argv[1], "w", buffering=1)
-from orca import orca
-manager = orca.getSettingsManager()
-manager.activate(sys.argv[2], {})
-sys.path.insert(0, manager.getPrefsDir())
-sys.exit(orca.main())
-"""
-
-# Speech on, but no speech server: Speech Dispatcher without a sound device
-# stalls Orca after a sentence or two.
 CUSTOMIZATIONS = """
+import orca.debug
 import orca.settings
 orca.settings.enableSpeech = True
 orca.settings.speechServerFactory = None
 orca.settings.speechFactoryModules = []
+if orca.debug.debugFile:
+    orca.debug.debugFile.reconfigure(line_buffering=True)
 """
 
-LOOKUP = re.compile(r"^[A-Z][a-z]+, \d+\.?$")  # "Iron, 26": what a look-up says
+LOOKUP = r"[A-Z][a-z]+ \d+"  # "Iron 26": what a look-up says
+BUTTON = r"(push )?button"  # at-spi2-core 2.56 names the role "button"
 
 
-def whole(text):
-    """An utterance that holds `text` whole."""
-    return re.compile(r"(?<!\w)" + re.escape(text) + r"(?!\w)")
+def phrase(*words):
+    """A phrase of these words, each a literal or, given as (pattern,), a
+    regular expression, between word boundaries."""
+    parts = [w[0] if isinstance(w, tuple) else re.escape(w) for w in words]
+    return re.compile(r"(?<!\w)" + " ".join(parts) + r"(?!\w)")
 
 
-def cut(text):
-    """An utterance that holds `text` without its last character."""
-    return re.compile(r"(?<!\w)" + re.escape(text[:-1]) + r"(?!" + re.escape(text[-1]) + ")")
+def button(name):
+    return phrase(*name.split(), (BUTTON,))
+
+
+def box(caption):
+    return phrase(*caption.split(), "read only text")
 
 
 def rows(name, email, nick):
@@ -67,30 +63,53 @@ def rows(name, email, nick):
 
     Each move of the focus is a row of its own: Orca passes over a control
     that has lost the focus by the time it comes to present it."""
-    chooser = CAPTION + " editable combo box."
+    chooser = phrase(*CAPTION.split(), ("(editable )?combo box",))
+    caption = phrase(*CAPTION.split())
+    lookup = re.compile(LOOKUP)
     return [
-        ("start: the chooser has the focus", [], [chooser], [CAPTION], []),
-        ('"Fe", Tab to "потвърди"', ["type:Fe", "Tab"], ["потвърди push button."], [], [LOOKUP]),
-        ("Space: Fe looked up", ["space"], ["Iron, 26"], ["Iron, 26"], []),
-        ("Shift+Tab back to the chooser", ["shift+Tab"], [chooser, "Fe."], [CAPTION], []),
+        ("start: the chooser has the focus", [], [chooser], [caption], []),
+        ('"Fe", Tab to "потвърди"', ["type:Fe", "Tab"], [button("потвърди")], [], [lookup]),
+        ("Space: Fe looked up", ["space"], [phrase("Iron", "26")], [phrase("Iron", "26")], []),
+        ("Shift+Tab back to the chooser", ["shift+Tab"], [chooser, phrase("Fe")], [caption], []),
         ('"H" over "Fe", Tab to "потвърди"', ["ctrl+a", "type:H", "Tab"],
-         ["потвърди push button."], [], []),
-        ("Return: H looked up", ["Return"], ["Hydrogen, 1"], ["Hydrogen, 1"], []),
-        ("Return again", ["Return"], ["Hydrogen, 1"], ["Hydrogen, 1"], []),
-        ('Tab to "изчисти"', ["Tab"], ["изчисти push button."], [], []),
-        ("Space: cleared", ["space"], [], [], [LOOKUP]),
-        ("Shift+Tab twice, back to the chooser", ["shift+Tab", "shift+Tab"], [chooser, "H."],
-         [CAPTION], [LOOKUP]),
+         [button("потвърди")], [], []),
+        ("Return: H looked up", ["Return"], [phrase("Hydrogen", "1")], [phrase("Hydrogen", "1")],
+         []),
+        ("Return again", ["Return"], [phrase("Hydrogen", "1")], [phrase("Hydrogen", "1")], []),
+        ('Tab to "изчисти"', ["Tab"], [button("изчисти")], [], []),
+        ("Space: cleared", ["space"], [], [], [lookup]),
+        ("Shift+Tab twice, back to the chooser", ["shift+Tab", "shift+Tab"],
+         [chooser, phrase("H")], [caption], [lookup]),
         ('"Zz" (no symbol) over "H", Tab to "потвърди"', ["ctrl+a", "type:Zz", "Tab"],
-         ["потвърди push button."], [], [LOOKUP]),
-        ("Return: nothing looked up", ["Return"], [], [], [LOOKUP]),
-        ('Tab twice, to "За програмата:"', ["Tab", "Tab"], ["За програмата: push button."], [],
-         [LOOKUP]),
+         [button("потвърди")], [], [lookup]),
+        ("Return: nothing looked up", ["Return"], [], [], [lookup]),
+        ('Tab twice, to "За програмата:"', ["Tab", "Tab"], [button("За програмата:")], [],
+         [lookup]),
         ("Return: the About window, its first box", ["Return"],
-         ["frmabout frame.", "Автор: read only text.", whole(name)], [], [cut(name)]),
-    ] + [(f'Tab to the box "{caption}"', ["Tab"], [f"{caption} read only text.", whole(text)],
+         [phrase("frmabout", "frame"), box("Автор:"), phrase(*name.split())], [],
+         [cut(name)]),
+    ] + [(f'Tab to the box "{caption}"', ["Tab"], [box(caption), phrase(*text.split())],
           [], [cut(text)])
          for caption, text in (("E-mail:", email), ("IRC Nick:", nick), ("Версия:", "1.2b"))]
+
+
+# Rounds at a quick person's pace: symbol, Tab, the key that presses
+# "потвърди", and what Orca must then say once. The same element comes twice
+# in a row. PACE: milliseconds from one key to the next, as a fast typist
+# presses them; PRESS: from Tab to the key that presses "потвърди". Pressed
+# sooner, Orca 48 (with its debug log, on a busy machine) is still
+# presenting the button as the look-up changes its description: it then
+# takes the new description for one it knew, and says nothing.
+PACE = 100
+PRESS = 0.4
+FULL_SPEED = [("Fe", "space", ("Iron", "26")), ("Cu", "Return", ("Copper", "29")),
+              ("Cu", "Return", ("Copper", "29")), ("Na", "space", ("Sodium", "11")),
+              ("Fe", "Return", ("Iron", "26"))]
+
+
+def cut(text):
+    """`text` without its last character, as a word of its own."""
+    return re.compile(r"(?<!\w)" + re.escape(text[:-1]) + r"(?!" + re.escape(text[-1]) + ")")
 
 
 def fail(message):
@@ -99,12 +118,15 @@ def fail(message):
 
 
 class Speech:
-    """What Orca has said so far, from its debug log."""
-    LINE = re.compile(r"SPEECH OUTPUT: '(.*)' ?(\{.*\})?$")
+    """What Orca has said so far, from its debug log, as one stream of words:
+    the utterances joined, stripped of the punctuation Orca ends a phrase or
+    parts a name from a number with."""
+    LINE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: ?\{.*\})?$")
 
     def __init__(self, log):
         self.log = log
-        self.said = []
+        self.utterances = []
+        self.text = ""
         self.position = 0
 
     def read(self):
@@ -113,46 +135,54 @@ class Speech:
                 f.seek(self.position)
                 chunk = f.read()
         except FileNotFoundError:
-            return self.said
+            return self.text
         complete = chunk[:chunk.rfind(b"\n") + 1]  # a line still being written waits
         self.position += len(complete)
         for line in complete.decode("utf-8", errors="replace").splitlines():
             match = self.LINE.search(line)
-            if match:
-                self.said.append(match.group(1).strip())
-        return self.said
+            if match and match.group(1).strip():
+                utterance = match.group(1).strip()
+                self.utterances.append(utterance)
+                words = re.sub(r"[.,;]+(?=\s|$)", "", utterance).split()
+                self.text += " ".join(words) + " "
+        return self.text
 
 
-def matches(expected, utterance):
-    return expected.search(utterance) if isinstance(expected, re.Pattern) else expected == utterance
-
-
-def shown(expected):
-    return expected.pattern if isinstance(expected, re.Pattern) else repr(expected)
-
-
-def find_in_order(said, start, expected):
-    """The indexes of `expected` said in this order from `start`, or None."""
+def find_in_order(text, start, expected):
+    """The spans of `expected` said in this order from `start`, or None."""
     found = []
-    for item in expected:
-        index = next((i for i in range(start, len(said)) if matches(item, said[i])), None)
-        if index is None:
+    for pattern in expected:
+        match = pattern.search(text, start)
+        if match is None:
             return None
-        found.append(index)
-        start = index + 1
+        found.append(match.span())
+        start = match.end()
     return found
 
 
-def press(keys):
+def press(keys, delay=40):
     for key in keys:
         if key.startswith("type:"):
-            subprocess.run(["xdotool", "type", "--delay", "40", key[5:]], check=True)
+            subprocess.run(["xdotool", "type", "--delay", str(delay), key[5:]], check=True)
         else:
             subprocess.run(["xdotool", "key", key], check=True)
 
 
+def wait_for(speech, start, expected, what):
+    end = time.time() + WAIT
+    while (found := find_in_order(speech.read(), start, expected)) is None:
+        if time.time() > end:
+            print("  said: " + speech.text[start:])
+            fail(f"{what}: Orca did not say {[p.pattern for p in expected]}")
+        time.sleep(0.05)
+    return found
+
+
 def main():
     tesk, name, email, nick = sys.argv[1:5]
+    if not shutil.which("orca"):
+        print("SKIP: needs orca: tools/setup --tests installs it", file=sys.stderr)
+        sys.exit(77)
     home = tempfile.mkdtemp(prefix="orca-home-")
     prefs = os.path.join(home, "orca")
     os.makedirs(prefs)
@@ -167,55 +197,18 @@ def main():
     try:
         # Orca's own words (roles, states) in English, whatever the locale.
         orca_env = dict(env, LC_ALL="C.UTF-8", LANGUAGE="")
-        processes.append(
-            subprocess.Popen(["/usr/bin/python3", "-c", LAUNCHER, log, prefs], env=orca_env))
+        processes.append(subprocess.Popen(["orca", "-u", prefs, "--debug-file", log],
+                                          env=orca_env, stdout=subprocess.DEVNULL))
         end = time.time() + WAIT
-        while "Screen reader on." not in speech.read():
+        while "Screen reader on" not in speech.read():
             if time.time() > end or processes[0].poll() is not None:
                 fail("Orca did not start")
             time.sleep(0.05)
         processes.append(subprocess.Popen([tesk], env=dict(env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")))
 
-        # Each row's strings are looked for after the last one the row
-        # before said. Orca speaks what the program tells it in the order
-        # told, so whatever else a row makes it say comes before the first
-        # string of the next row: that is where "once" is counted. "Never"
-        # reaches back to the row before's last string, over all a row's
-        # keys made Orca say. A row is checked once the next has spoken.
-        table = rows(name, email, nick)
-        begins, firsts, start = [], [], len(speech.said)
-
-        def check(i, end):
-            what, keys, _, once, never = table[i]
-            said = speech.said
-            print(f"{what} ({', '.join(keys) or 'no keys'}):")
-            for utterance in said[begins[i]:end]:
-                print(f"  said: {utterance}")
-            for text in once:
-                count = sum(text in utterance for utterance in said[firsts[i]:end])
-                if count != 1:
-                    fail(f"{what}: {text!r} said {count} times, not once")
-            for pattern in never:
-                bad = [u for u in said[begins[i]:end] if pattern.search(u)]
-                if bad:
-                    fail(f"{what}: said {bad}, which must not be said")
-
-        for i, (what, keys, say, _, _) in enumerate(table):
-            press(keys)
-            end = time.time() + WAIT
-            while (found := find_in_order(speech.read(), start, say)) is None:
-                if time.time() > end:
-                    if i:
-                        check(i - 1, len(speech.said))
-                    print("\n".join("  said: " + s for s in speech.said[start:]))
-                    fail(f"{what}: Orca did not say {[shown(s) for s in say]}")
-                time.sleep(0.05)
-            begins.append(start)
-            firsts.append(found[0] if found else start)
-            start = found[-1] + 1 if found else start
-            if i:
-                check(i - 1, firsts[i])
-        check(len(table) - 1, len(speech.read()))
+        rows_in_turn(speech, rows(name, email, nick)[:-5])
+        rounds_at_full_speed(speech)
+        rows_in_turn(speech, rows(name, email, nick)[-5:])
     finally:
         for process in reversed(processes):
             process.terminate()
@@ -224,8 +217,79 @@ def main():
             except subprocess.TimeoutExpired:
                 process.kill()
                 process.wait()
+        if os.environ.get("TESK_KEEP_ORCA_LOG"):
+            shutil.copy(log, os.environ["TESK_KEEP_ORCA_LOG"])
         shutil.rmtree(home, ignore_errors=True)
     print("PASS: what Orca says")
+
+
+def rows_in_turn(speech, table):
+    """Each row's phrases are looked for after the last one the row before
+    said. Orca speaks what the program tells it in the order told, so
+    whatever else a row makes it say comes before the first phrase of the
+    next row: that is where "once" is counted. "Never" reaches back to the
+    row before's last phrase, over all a row's keys made Orca say. A row is
+    checked once the next has spoken, the last after a second of quiet."""
+    begins, firsts, start = [], [], len(speech.read())
+
+    def check(i, end):
+        what, keys, _, once, never = table[i]
+        text = speech.text
+        print(f"{what} ({', '.join(keys) or 'no keys'}):\n  said: {text[begins[i]:end]}")
+        for pattern in once:
+            count = len(pattern.findall(text, firsts[i], end))
+            if count != 1:
+                fail(f"{what}: {pattern.pattern!r} said {count} times, not once")
+        for pattern in never:
+            if bad := pattern.findall(text, begins[i], end):
+                fail(f"{what}: said {bad}, which must not be said")
+
+    for i, (what, keys, say, _, _) in enumerate(table):
+        press(keys)
+        found = wait_for(speech, start, say, what)
+        begins.append(start)
+        firsts.append(found[0][0] if found else start)
+        start = found[-1][1] if found else len(speech.text)
+        if i:
+            check(i - 1, firsts[i])
+    time.sleep(1)
+    check(len(table) - 1, len(speech.read()))
+
+
+def rounds_at_full_speed(speech):
+    """From "потвърди", rounds of look-ups typed at a quick person's pace,
+    with no pause for Orca: back to the chooser, the symbol over what it
+    holds, Tab, Space or Return. Each look-up is said once, and no other:
+    none missing, stale or doubled. "потвърди", as it takes the focus, is
+    presented with its description, the element shown at that moment, which
+    at this pace may already be the new one (or, with Orca 48's cache of
+    what it generated, an older one): that is not counted."""
+    lookup = re.compile(LOOKUP)
+    presented = re.compile(button("потвърди").pattern + " " + LOOKUP)
+    starts = []
+
+    def told(begin):
+        """The look-ups said from `begin` on, but for "потвърди" presented."""
+        return lookup.findall(presented.sub("", speech.read()[begin:], count=1))
+
+    for symbol, key, said in FULL_SPEED:
+        starts.append(len(speech.read()))
+        subprocess.run(["xdotool", "key", "--delay", str(PACE), "shift+Tab", "ctrl+a", *symbol,
+                        "Tab", "sleep", str(PRESS), "key", key], check=True)
+        end = time.time() + WAIT
+        while " ".join(said) not in told(starts[-1]):
+            if time.time() > end:
+                print("  said: " + speech.text[starts[-1]:])
+                fail(f"{symbol}, Tab, {key} at a quick pace: Orca did not say {' '.join(said)}")
+            time.sleep(0.05)
+    time.sleep(1)
+    starts.append(len(speech.read()))
+    for (symbol, key, said), begin, end in zip(FULL_SPEED, starts, starts[1:]):
+        text = speech.text[begin:end]
+        print(f"{symbol}, Tab, {key} at a quick pace:\n  said: {text}")
+        looked_up = lookup.findall(presented.sub("", text, count=1))
+        if looked_up != [" ".join(said)]:
+            fail(f"{symbol}, Tab, {key} at a quick pace: said {looked_up}, not {' '.join(said)} once")
 
 
 if __name__ == "__main__":

@@ -105,7 +105,9 @@ def check(table, found, shown, moment):
             name = shown.get(key, "")
         if key == "cmdok":
             description = shown.get("described", "")
-        seen = (accessible.getRoleName(), accessible.name, labelled_by(accessible), accessible.description)
+        # at-spi2-core 2.56 names a push button's role "button".
+        role_name = {"button": "push button"}.get(accessible.getRoleName(), accessible.getRoleName())
+        seen = (role_name, accessible.name, labelled_by(accessible), accessible.description)
         if seen != (role, name, label, description):
             fail(f"{moment}: {key} is {seen}, not {(role, name, label, description)}")
         print(f"  {moment}: {key}: {seen}")
@@ -126,7 +128,7 @@ def main():
                      event.any_data if isinstance(event.any_data, str) else type(event.any_data).__name__))
 
     for kind in ("focus:", "object:state-changed:focused", "object:property-change:accessible-name",
-                 "object:property-change:accessible-description"):
+                 "object:property-change:accessible-description", "object:announcement"):
         pyatspi.Registry.registerEventListener(listen, kind)
 
     program = subprocess.Popen([tesk], env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
@@ -163,16 +165,21 @@ def main():
             edit.queryEditableText().setTextContents("Fe")
             del told[:]
             cmdok.queryAction().doAction(0)
-        wait_until(lambda: cmdok.description == "Iron, 26", "the look-up of Fe")
+        # Where Qt's bridge announces (6.8 and later), the result is an
+        # announcement from the focused button; before, the button's new
+        # description, whose event carries the text a reader says.
+        announces = [int(n) for n in app.get_toolkit_version().split(".")[:2]] >= [6, 8]
+        told_result = "object:announcement" if announces else "accessible-description"
+        wait_until(lambda: any(e[0].endswith(told_result) and e[2] == "потвърди"
+                               and e[3] == "Iron, 26" for e in told), "the look-up of Fe")
         pump(0.5)  # what else arrives
-        print("  told after the look-up:")
+        print(f"  told after the look-up (Qt {app.get_toolkit_version()}):")
         for event in told:
             print("    " + repr(event))
-        # With the text itself: a reader says what the event carries.
-        if not any(e[0].endswith("accessible-description") and e[2] == "потвърди"
-                   and e[3] == "Iron, 26" for e in told):
-            fail("the reader was not told the look-up's result on the focused button")
-        check(MAIN, main_window, dict(iron, described="Iron, 26"), "after Fe")
+        if sum(e[0].endswith(("announcement", "accessible-description")) and e[3] == "Iron, 26"
+               for e in told) != 1:
+            fail("the reader was told the look-up's result other than once")
+        check(MAIN, main_window, dict(iron, described="" if announces else "Iron, 26"), "after Fe")
 
         cmdclear = main_window[("cmdclear", -1)]
         if mode == "keyboard":

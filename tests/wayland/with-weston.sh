@@ -22,8 +22,8 @@ weston --debug --backend=headless-backend.so --xwayland --socket=wayland-tesk \
     --width=1280 --height=1024 --idle-time=0 >"$work/weston.log" 2>&1 &
 weston_pid=$!
 xwayland_display() { sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/weston.log"; }
-wait_for 20 test -S "$work/wayland-tesk" || { cat "$work/weston.log" >&2; fail "weston did not start"; }
-wait_for 20 test -n "$(xwayland_display)" || { cat "$work/weston.log" >&2; fail "no XWayland"; }
+wait_for 60 test -S "$work/wayland-tesk" || { cat "$work/weston.log" >&2; fail "weston did not start"; }
+wait_for 60 test -n "$(xwayland_display)" || { cat "$work/weston.log" >&2; fail "no XWayland"; }
 export WAYLAND_DISPLAY=wayland-tesk DISPLAY=$(xwayland_display)
 unset QT_QPA_PLATFORM
 "$@"
