@@ -92,19 +92,17 @@ set_tests_properties(wayland_screen_reader PROPERTIES LABELS "wayland;a11y" TIME
 # program from the keyboard.
 add_test(NAME x11_orca_speech
          COMMAND ${with_x} dbus-run-session -- ${TESK_PYTHON} ${here}/a11y/orca_speech.py
-                 $<TARGET_FILE:tesk> $<TARGET_FILE:tesk_layout>
-                 "${TESK_AUTHOR_NAME}" "${TESK_AUTHOR_EMAIL}" "${TESK_AUTHOR_NICK}")
+                 $<TARGET_FILE:tesk> "${TESK_AUTHOR_NAME}" "${TESK_AUTHOR_EMAIL}" "${TESK_AUTHOR_NICK}")
 set_tests_properties(x11_orca_speech PROPERTIES LABELS "x11;a11y" TIMEOUT 300)
 
-# Install, the copyright file and Windows resources.
+# Install and Windows resources.
 add_test(NAME dist_install
-         COMMAND ${here}/dist/check-install.sh ${TESK_VERSION_TEXT} ${PROJECT_BINARY_DIR})
-add_test(NAME dist_copyright_current COMMAND ${here}/dist/check-copyright.sh ${PROJECT_SOURCE_DIR})
+         COMMAND ${here}/dist/check-install.sh ${TESK_VERSION_TEXT} ${PROJECT_SOURCE_DIR}
+                 ${PROJECT_BINARY_DIR})
 add_test(NAME dist_windows_resources
          COMMAND ${here}/dist/check-rc.sh ${TESK_VERSION_TEXT} ${TESK_VERSION_COMMAS}
                  ${PROJECT_BINARY_DIR}/app/tesk.rc)
-set_tests_properties(dist_install dist_copyright_current dist_windows_resources
-                     PROPERTIES LABELS dist TIMEOUT 300)
+set_tests_properties(dist_install dist_windows_resources PROPERTIES LABELS dist TIMEOUT 300)
 
 add_test(NAME format COMMAND ${here}/check-format.sh ${PROJECT_SOURCE_DIR})
 set_tests_properties(format PROPERTIES LABELS lint)
@@ -138,7 +136,7 @@ add_test(NAME dist_debian_package
          COMMAND ${here}/dist/check-deb.sh ${TESK_VERSION_TEXT} ${debian} ${here}/x11
                  $<TARGET_FILE:cursor_probe> $<TARGET_FILE:tesk_layout>)
 add_test(NAME dist_debian_installed_files
-         COMMAND ${here}/dist/check-install.sh ${TESK_VERSION_TEXT}
+         COMMAND ${here}/dist/check-install.sh ${TESK_VERSION_TEXT} ${PROJECT_SOURCE_DIR}
                  ${debian}/first/tesk_${TESK_VERSION_TEXT}_${deb_arch}.deb)
 add_test(NAME dist_debian_reproducible COMMAND ${here}/dist/check-reproducible.sh ${debian})
 add_test(NAME dist_debian_lintian COMMAND ${here}/dist/check-lintian.sh ${changes})

@@ -4,7 +4,6 @@
 #include "testing.h"
 
 #include <QAbstractItemView>
-#include <QRegularExpression>
 
 #include <set>
 
@@ -35,15 +34,17 @@ private slots:
         const auto symbols = elements::symbols();
         QCOMPARE(table.size(), 43u);
         std::set<QString> seen;
-        const QRegularExpression group(u"^(I|II|III|IV|V|VI|VII)[AB]$|^VIIIA?$"_s);
+        // I to VII with A or B, and VIII with or without A.
+        QStringList groups{u"VIII"_s, u"VIIIA"_s};
+        for (const QString &roman : {u"I"_s, u"II"_s, u"III"_s, u"IV"_s, u"V"_s, u"VI"_s, u"VII"_s})
+            groups << roman + u'A' << roman + u'B';
         QStringList withoutDensity;
         for (std::size_t k = 0; k < table.size(); ++k) {
             const elements::Element &e = table[k];
             QVERIFY(seen.insert(e.symbol.toString()).second);
             QCOMPARE(e.symbol, symbols[k]);
             QCOMPARE(e.cells[elements::AtomicNumber].toString(), QString::number(k + 1));
-            QVERIFY2(group.match(e.cells[elements::Group]).hasMatch(),
-                     qPrintable(e.symbol.toString()));
+            QVERIFY2(groups.contains(e.cells[elements::Group]), qPrintable(e.symbol.toString()));
             if (e.cells[elements::Density].isNull())
                 withoutDensity << e.symbol.toString();
             for (QStringView cell : e.cells) {

@@ -1,9 +1,9 @@
 #!/bin/bash
 # Installs the build into a scratch prefix, or unpacks the Debian package
 # there, and checks the desktop integration and the documentation.
-#   check-install.sh VERSION BUILD_DIR | VERSION PACKAGE.deb
+#   check-install.sh VERSION SOURCE_DIR BUILD_DIR | VERSION SOURCE_DIR PACKAGE.deb
 set -euo pipefail
-version=$1 installed=$2
+version=$1 source=$2 installed=$3
 source "$(dirname "$0")/../needs.sh"
 needs desktop-file-validate appstreamcli groff man dpkg-parsechangelog
 prefix=$(mktemp -d)
@@ -48,6 +48,34 @@ missing=$(awk '
     END { for (n in named) if (length(text[n]) < 200) print n }' "$doc/copyright")
 [[ -z $missing ]] || { echo "FAIL: no licence text for: $missing" >&2; exit 1; }
 grep -q '/usr/share/common-licenses/GPL-3' "$doc/copyright"
+# The faces' notices and licences are those of the font packages installed
+# here, where the program was built: each one's "Files: *" copyright and
+# licence, and the licence's text.
+for terms in $(sed -n 's/^Terms-Of: //p' "$source/dist/faces.copyright.in"); do
+    python3 - "$terms" "$doc/copyright" <<'PYTHON' || exit 1
+import re, sys
+def paragraphs(path):
+    text = open(path, encoding="utf-8").read()
+    for block in re.split(r"\n[ \t]*\n", text.strip()):
+        fields, name = {}, None
+        for line in block.splitlines():
+            if line[:1] == " " and name:
+                fields[name] += "\n" + line.strip()
+            else:
+                name, _, value = line.partition(":")
+                fields[name] = value.strip()
+        yield fields
+font, installed = list(paragraphs(sys.argv[1])), list(paragraphs(sys.argv[2]))
+face = next(p for p in font if p.get("Files") == "*")
+licence = face["License"].split("\n")[0]
+text = face["License"].partition("\n")[2] or next(
+    p["License"].partition("\n")[2] for p in font if "Files" not in p and p.get("License", "").startswith(licence))
+if not any(p.get("Copyright") == face["Copyright"] and p.get("License") == licence for p in installed):
+    sys.exit(f"FAIL: no paragraph with the copyright and licence of {sys.argv[1]}")
+if not any(p.get("License") == licence + "\n" + text for p in installed if "Files" not in p):
+    sys.exit(f"FAIL: no text of {licence} as {sys.argv[1]} gives it")
+PYTHON
+done
 
 # The changelog and the manual page, compressed with gzip -9n: no name or
 # time stamp, so two builds give the same bytes.

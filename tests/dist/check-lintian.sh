@@ -11,6 +11,20 @@ needs lintian
 as_root=()
 ((EUID)) || as_root=(--allow-root)
 
+# A lintian older than the policy the package follows (Debian 12's knows
+# 4.6.2, the package follows Debian 13's 4.7.2) cannot judge what is newer:
+# the policy version itself, and the Static-Built-Using field of policy
+# 4.7. Those two tags are expected there, and said so.
+expected='^[IWE]: [a-z-]+( source)?: (newer-standards-version|unknown-field Static-Built-Using)( |$)'
+known=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["releases"][0]["version"])' \
+    /usr/share/lintian/data/debian-policy/releases.json)
+declared=$(sed -n 's/^Standards-Version: //p' "$(dirname "$changes")"/*.dsc)
+older=false
+if dpkg --compare-versions "$known" lt 4.7; then
+    echo "lintian knows policy up to $known, the package follows $declared: its tags for what is newer are expected"
+    older=true
+fi
+
 # Overridden tags show as O:, with their reasons as N: lines above them;
 # any other tag line (E:, W:, I:, P:, X:) fails. Lintian's own verdict
 # would count the overridden tags it is asked to show.
@@ -18,6 +32,10 @@ status=0
 report=$(lintian "${as_root[@]}" --display-info --pedantic --show-overrides --fail-on none \
     "$changes" 2>&1) || status=$?
 tags=$(grep -E '^[EWIPX]: ' <<<"$report" || true)
+if $older; then
+    grep -E "$expected" <<<"$tags" | sed 's/^/expected: /' || true
+    tags=$(grep -vE "$expected" <<<"$tags" || true)
+fi
 if ((status)) || [[ -n $tags ]]; then
     echo "FAIL: lintian (exit status $status):" >&2
     echo "$report" >&2
