@@ -36,4 +36,10 @@ QSize roomUnasked(const QScreen *screen);
 // reckon with, the place is left to it.
 void placeCentred(QWidget *window, const Opening &opening);
 
+// Keeps a window placed by placeCentred() centred by its real frame: where
+// the window manager, once it manages the window, frames it otherwise than
+// the opening reckoned (a window manager that told no frame, or a wrong or
+// late one), it is placed once more.
+void keepCentred(QWidget *window, const Opening &opening);
+
 } // namespace app

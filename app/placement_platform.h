@@ -7,9 +7,11 @@
 
 #include <QMargins>
 
+#include <functional>
 #include <optional>
 
 class QScreen;
+class QWidget;
 
 namespace app {
 
@@ -25,6 +27,12 @@ struct WindowManager {
 };
 
 WindowManager askWindowManager(const QScreen *screen);
+
+// Calls `changed` with the frame the window manager puts around `window`,
+// in logical pixels, each time it sets it, from the window's being shown
+// until it is destroyed. Where the frame is known before the window is
+// shown (Windows), never.
+void watchFrame(QWidget *window, std::function<void(const QMargins &)> changed);
 
 // Margins in `screen`'s device pixels, as a window system may tell them,
 // in logical pixels.

@@ -16,4 +16,6 @@ WindowManager askWindowManager(const QScreen *screen) {
     return {.present = true, .frame = probe.frameMargins(), .placesWindows = false};
 }
 
+void watchFrame(QWidget *, std::function<void(const QMargins &)>) {}
+
 } // namespace app

@@ -4,11 +4,13 @@
 
 #include "placement_platform.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QByteArray>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QThread>
+#include <QWidget>
 
 #include <xcb/xcb.h>
 
@@ -16,6 +18,7 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -151,17 +154,83 @@ std::optional<QMargins> requestFrameExtents(const Connection &x, bool onRoot) {
     return frame;
 }
 
-} // namespace
-
-WindowManager askWindowManager(const QScreen *screen) {
-    // On Wayland there is no X11 connection, and nothing is told.
-    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection())
-        return {};
+Connection connect(QNativeInterface::QX11Application *x11) {
     Connection x{x11->connection(),
                  xcb_setup_roots_iterator(xcb_get_setup(x11->connection())).data->root,
                  {}};
     x.atoms = internAtoms(x.connection);
+    return x;
+}
+
+// Tells of each _NET_FRAME_EXTENTS the window manager sets on a window, as
+// X tells its change, once the window is on screen (its first Expose): a
+// window manager sets the frame while it takes the window in, and places
+// it as it maps it (mutter 48 puts a window asked to move before then where
+// it meant to). Qt reads each event first: the frame is handed over once
+// Qt knows it too, on the next turn of the event loop.
+class FrameWatch : public QObject, public QAbstractNativeEventFilter {
+public:
+    FrameWatch(QWidget *watched, const Connection &connection,
+               std::function<void(const QMargins &)> onChange)
+        : QObject(watched)
+        , window(watched)
+        , x(connection)
+        , changed(std::move(onChange)) {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~FrameWatch() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        const auto ours = xcb_window_t(window->winId());
+        switch (event->response_type & ~0x80) {
+        case XCB_PROPERTY_NOTIFY: {
+            const auto *property = static_cast<const xcb_property_notify_event_t *>(message);
+            framed =
+                framed || (property->window == ours && property->atom == x.atoms[FrameExtents]);
+            break;
+        }
+        case XCB_EXPOSE:
+            shown = shown || static_cast<const xcb_expose_event_t *>(message)->window == ours;
+            break;
+        default:
+            return false;
+        }
+        if (framed && shown) {
+            framed = false;
+            QMetaObject::invokeMethod(this, &FrameWatch::tell, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    void tell() {
+        if (const auto frame = frameExtents(x, xcb_window_t(window->winId())))
+            changed(logicalPixels(*frame, window->screen()));
+    }
+
+    QWidget *window;
+    Connection x;
+    std::function<void(const QMargins &)> changed;
+    bool framed = false; // a frame set and not yet told of
+    bool shown = false;
+};
+
+} // namespace
+
+void watchFrame(QWidget *window, std::function<void(const QMargins &)> changed) {
+    if (auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
+        new FrameWatch(window, connect(x11), std::move(changed));
+}
+
+WindowManager askWindowManager(const QScreen *screen) {
+    // On Wayland there is no X11 connection, and nothing is told.
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection())
+        return {};
+    const Connection x = connect(x11);
     const std::vector<uint32_t> offered =
         items(property(x, x.root, x.atoms[Supported], XCB_ATOM_ATOM).get());
     const auto offers = [&](Atom atom) {

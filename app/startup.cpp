@@ -36,6 +36,7 @@ Frmtesk *openMainWindow() {
     auto *window = new Frmtesk(place.room());
     bindEvents(window);
     placeCentred(window, place);
+    keepCentred(window, place);
     window->show();
     return window;
 }
