@@ -1,5 +1,6 @@
 #!/bin/bash
-# The real executable on a Wayland desktop (inside with-weston.sh):
+# The real executable on a Wayland desktop (inside with-weston.sh, or
+# with-mutter.sh for GNOME's):
 #   scenarios.sh SCENARIO TESK_EXECUTABLE
 set -euo pipefail
 source "$(dirname "$0")/../x11/lib.sh"
@@ -38,6 +39,16 @@ centred_through_xwayland() {
     local dx=$(((left + right - width) / 2)) dy=$(((top + bottom - height) / 2))
     ((dx >= -32 && dx <= 32 && dy >= -32 && dy <= 32)) \
         || fail "window ($left, $top) to ($right, $bottom) is not centred on $width x $height"
+    kill "$pid"
+}
+
+# On GNOME's Wayland (inside with-mutter.sh) the window opens through
+# XWayland, whose window manager mutter is: whole, centred by its frame, not
+# shrunk.
+in_reach_under_gnome() {
+    "$tesk" &
+    local pid=$!
+    in_reach "$(wait_window "$pid" "$main_title")"
     kill "$pid"
 }
 

@@ -16,41 +16,6 @@ probe_until() {
     wait_for 10 bash -c '[[ $("$0") =~ $1 ]]' "$probe" "$1" || fail "pointer is '$("$probe")', not /$1/"
 }
 
-# work_area: "x y width height" of the area the window manager leaves to
-# windows, the whole screen where it names none.
-work_area() {
-    local area
-    area=$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= //p' | tr -d ',' | cut -d' ' -f1-4)
-    [[ -n $area ]] || area="0 0 $(xdpyinfo | awk '/dimensions:/ {sub("x", " ", $2); print $2}')"
-    echo "$area"
-}
-
-# placement ID: "dx dy inside" for the window's outer frame against the
-# work area: the frame centre's offset from the area's centre, and whether
-# the whole frame, title bar included, lies inside the area.
-placement() {
-    local x y w h left right top bottom ax ay aw ah
-    read -r x y w h < <(geometry "$1")
-    read -r left right top bottom < <(frame_extents "$1")
-    read -r ax ay aw ah < <(work_area)
-    local fx=$((x - left)) fy=$((y - top)) fw=$((w + left + right)) fh=$((h + top + bottom))
-    echo $(((2 * fx + fw - 2 * ax - aw) / 2)) $(((2 * fy + fh - 2 * ay - ah) / 2)) \
-        $((fx >= ax && fy >= ay && fx + fw <= ax + aw && fy + fh <= ay + ah))
-}
-
-# well_placed ID: the whole frame lies inside the work area, its centre
-# within 2 px of the area's.
-well_placed() {
-    local dx dy inside
-    read -r dx dy inside < <(placement "$1")
-    ((inside && dx >= -2 && dx <= 2 && dy >= -2 && dy <= 2))
-}
-
-# asked_size ID: "width height", the client size the program asked for.
-asked_size() {
-    xprop -id "$1" WM_NORMAL_HINTS | sed -n 's/.*specified size: \([0-9]*\) by \([0-9]*\)/\1 \2/p' | head -1
-}
-
 # Under the window manager and on the screen the test runs with: the window
 # is not shrunk; its whole frame lies inside the work area, centred; its
 # bottom row is in reach. (How fast it maps is the benchmark's business.)
@@ -59,17 +24,7 @@ opens_in_reach() {
     local id
     id=$(wait_window "$pid" "$main_title")
     [[ $(xprop -id "$id" _NET_WM_NAME) == *"\"$main_title\"" ]] || fail "caption"
-    wait_for 10 bash -c "xprop -id $id _NET_FRAME_EXTENTS | grep -q =" || fail "no frame"
-    # The window manager may still be reparenting the window: give it time.
-    wait_for 10 well_placed "$id" || fail "placed off centre or out of reach: $(placement "$id")"
-    local w h aw ah
-    read -r aw ah < <(asked_size "$id")
-    read -r _ _ w h < <(geometry "$id")
-    # Within a pixel: at fractional scales Qt rounds the hint and the
-    # window's own size apart.
-    ((aw - w <= 1 && w - aw <= 1 && ah - h <= 1 && h - ah <= 1)) \
-        || fail "client area $w x $h, asked for $aw x $ah"
-    echo "client area $w x $h, frame $(frame_extents "$id"), work area $(work_area)"
+    in_reach "$id"
 
     local bg_x bg_y
     read -r bg_x bg_y < <(screen_point "$id" Frmtesk $(bare_point Frmtesk))
