@@ -96,12 +96,8 @@ def rows(name, email, nick):
 # Rounds at a quick person's pace: symbol, Tab, the key that presses
 # "потвърди", and what Orca must then say once. The same element comes twice
 # in a row. PACE: milliseconds from one key to the next, as a fast typist
-# presses them; PRESS: from Tab to the key that presses "потвърди". Pressed
-# sooner, Orca 48 (with its debug log, on a busy machine) is still
-# presenting the button as the look-up changes its description: it then
-# takes the new description for one it knew, and says nothing.
+# presses them.
 PACE = 100
-PRESS = 0.4
 FULL_SPEED = [("Fe", "space", ("Iron", "26")), ("Cu", "Return", ("Copper", "29")),
               ("Cu", "Return", ("Copper", "29")), ("Na", "space", ("Sodium", "11")),
               ("Fe", "Return", ("Iron", "26"))]
@@ -256,40 +252,57 @@ def rows_in_turn(speech, table):
     check(len(table) - 1, len(speech.read()))
 
 
+def qt_version():
+    """The Qt the program runs with, as it tells AT-SPI."""
+    import pyatspi
+    for app in pyatspi.Registry.getDesktop(0):
+        if app and app.name == "tesk":
+            return tuple(int(n) for n in app.get_toolkit_version().split(".")[:2])
+    fail("the program is not on the accessibility bus")
+
+
 def rounds_at_full_speed(speech):
     """From "потвърди", rounds of look-ups typed at a quick person's pace,
     with no pause for Orca: back to the chooser, the symbol over what it
     holds, Tab, Space or Return. Each look-up is said once, and no other:
-    none missing, stale or doubled. "потвърди", as it takes the focus, is
-    presented with its description, the element shown at that moment, which
-    at this pace may already be the new one (or, with Orca 48's cache of
-    what it generated, an older one): that is not counted."""
+    none missing, stale or doubled. Where the look-up is "потвърди"'s new
+    description (Qt before 6.8), the button is presented, as it takes the
+    focus, with the element shown before: that one is not counted."""
     lookup = re.compile(LOOKUP)
-    presented = re.compile(button("потвърди").pattern + " " + LOOKUP)
-    starts = []
+    announced = qt_version() >= (6, 8)
 
-    def told(begin):
-        """The look-ups said from `begin` on, but for "потвърди" presented."""
-        return lookup.findall(presented.sub("", speech.read()[begin:], count=1))
+    def told(text, shown):
+        if shown and not announced:
+            text = re.sub(button("потвърди").pattern + " " + re.escape(shown), "", text, count=1)
+        return lookup.findall(text)
 
+    starts, shown = [], None
     for symbol, key, said in FULL_SPEED:
         starts.append(len(speech.read()))
         subprocess.run(["xdotool", "key", "--delay", str(PACE), "shift+Tab", "ctrl+a", *symbol,
-                        "Tab", "sleep", str(PRESS), "key", key], check=True)
-        end = time.time() + WAIT
-        while " ".join(said) not in told(starts[-1]):
+                        "Tab"], check=True)
+        if not announced:
+            # Orca 43 says a description change once more where it presents
+            # the button after the look-up has changed its description: the
+            # look-up waits for the button to be heard.
+            wait_for(speech, starts[-1], [button("потвърди")], f"{symbol}, Tab at a quick pace")
+        subprocess.run(["xdotool", "key", key], check=True)
+        result, end = " ".join(said), time.time() + WAIT
+        while result not in told(speech.read()[starts[-1]:], shown):
             if time.time() > end:
                 print("  said: " + speech.text[starts[-1]:])
-                fail(f"{symbol}, Tab, {key} at a quick pace: Orca did not say {' '.join(said)}")
+                fail(f"{symbol}, Tab, {key} at a quick pace: Orca did not say {result}")
             time.sleep(0.05)
+        shown = result
     time.sleep(1)
     starts.append(len(speech.read()))
+    shown = None
     for (symbol, key, said), begin, end in zip(FULL_SPEED, starts, starts[1:]):
-        text = speech.text[begin:end]
+        text, result = speech.text[begin:end], " ".join(said)
         print(f"{symbol}, Tab, {key} at a quick pace:\n  said: {text}")
-        looked_up = lookup.findall(presented.sub("", text, count=1))
-        if looked_up != [" ".join(said)]:
-            fail(f"{symbol}, Tab, {key} at a quick pace: said {looked_up}, not {' '.join(said)} once")
+        if told(text, shown) != [result]:
+            fail(f"{symbol}, Tab, {key} at a quick pace: said {told(text, shown)}, not {result} once")
+        shown = result
 
 
 if __name__ == "__main__":
