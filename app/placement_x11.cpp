@@ -221,7 +221,10 @@ private:
 } // namespace
 
 void watchFrame(QWidget *window, std::function<void(const QMargins &)> changed) {
-    if (auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
+    // (Qt 6.8's offscreen platform offers the X11 interface without a
+    // connection.)
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 && x11->connection())
         new FrameWatch(window, connect(x11), std::move(changed));
 }
 

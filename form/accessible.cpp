@@ -90,34 +90,20 @@ protected:
     }
 };
 
-// An editable chooser named by its caption. On Linux Qt names a combo box
-// by the text in it ("Fe"), whatever its accessible name says; a reader then
-// never learns what the chooser is for. Everything else is as Qt's own: the
-// list and the edit field as children, the field holding the focus, the
-// text as the value, opening the list as the action.
-//
-// Where Qt can tell object attributes (6.8 and later), the text is also the
-// chooser's "valuetext". Qt's AT-SPI bridge marks no text field as a single
-// line, so Orca 48 does not take the edit field for the chooser's entry and
-// would say the chooser's name where its text belongs.
-class ChooserAccessible : public QAccessibleWidget
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    ,
-                          public QAccessibleAttributesInterface
-#endif
-{
+// Where Qt can tell object attributes (6.8 and later), an editable
+// chooser's text is also its "valuetext". Qt's AT-SPI bridge marks no text
+// field as a single line, so Orca 48 does not take the edit field for the
+// chooser's entry and would say the chooser's name where its text belongs.
+class ChooserAttributes : public QAccessibleAttributesInterface {
 public:
-    explicit ChooserAccessible(QComboBox *chooser)
-        : QAccessibleWidget(chooser, QAccessible::ComboBox) {
-        // Made once a reader asks, and kept as long as the chooser.
-        chooser->installEventFilter(new FieldFocusFollower(chooser));
-    }
+    explicit ChooserAttributes(const QComboBox *chooser)
+        : combo(chooser) {}
 
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    void *interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::AttributesInterface)
-            return static_cast<QAccessibleAttributesInterface *>(this);
-        return QAccessibleWidget::interface_cast(type);
+    void *castToAttributes(QAccessible::InterfaceType type) {
+        return type == QAccessible::AttributesInterface
+                   ? static_cast<QAccessibleAttributesInterface *>(this)
+                   : nullptr;
     }
 
     QList<QAccessible::Attribute> attributeKeys() const override {
@@ -127,10 +113,41 @@ public:
     QVariant attributeValue(QAccessible::Attribute key) const override {
         if (key != QAccessible::Attribute::Custom)
             return {};
-        return QVariant::fromValue(
-            QHash<QString, QString>{{u"valuetext"_s, chooser()->currentText()}});
+        return QVariant::fromValue(QHash<QString, QString>{{u"valuetext"_s, combo->currentText()}});
     }
+
+private:
+    const QComboBox *combo;
+};
+#else
+// Qt before 6.8 tells no object attributes.
+class ChooserAttributes {
+public:
+    explicit ChooserAttributes(const QComboBox *) {}
+
+    void *castToAttributes(QAccessible::InterfaceType) { return nullptr; }
+};
 #endif
+
+// An editable chooser named by its caption. On Linux Qt names a combo box
+// by the text in it ("Fe"), whatever its accessible name says; a reader then
+// never learns what the chooser is for. Everything else is as Qt's own: the
+// list and the edit field as children, the field holding the focus, the
+// text as the value, opening the list as the action.
+class ChooserAccessible : public QAccessibleWidget, public ChooserAttributes {
+public:
+    explicit ChooserAccessible(QComboBox *chooser)
+        : QAccessibleWidget(chooser, QAccessible::ComboBox)
+        , ChooserAttributes(chooser) {
+        // Made once a reader asks, and kept as long as the chooser.
+        chooser->installEventFilter(new FieldFocusFollower(chooser));
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override {
+        if (void *attributes = castToAttributes(type))
+            return attributes;
+        return QAccessibleWidget::interface_cast(type);
+    }
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value ||
@@ -139,9 +156,7 @@ public:
         return QAccessibleWidget::text(t);
     }
 
-    int childCount() const override {
-        return 2;
-    }
+    int childCount() const override { return 2; }
 
     QAccessibleInterface *child(int index) const override {
         if (index == 0)
@@ -165,9 +180,7 @@ public:
         return field.contains(x, y) ? child(1) : nullptr;
     }
 
-    QAccessibleInterface *focusChild() const override {
-        return child(1);
-    }
+    QAccessibleInterface *focusChild() const override { return child(1); }
 
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
@@ -177,9 +190,7 @@ public:
         return state;
     }
 
-    QStringList actionNames() const override {
-        return {showMenuAction(), pressAction()};
-    }
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
 
     void doAction(const QString &action) override {
         if (action != showMenuAction() && action != pressAction())
@@ -191,9 +202,7 @@ public:
     }
 
 private:
-    QComboBox *chooser() const {
-        return static_cast<QComboBox *>(widget());
-    }
+    QComboBox *chooser() const { return static_cast<QComboBox *>(widget()); }
 };
 
 // A read-only text box: its text, caret and selection, as Qt presents a
