@@ -77,6 +77,18 @@ foreach(scenario centred_through_xwayland runs_on_wayland)
     set_tests_properties(wayland_${scenario} PROPERTIES LABELS wayland TIMEOUT 120)
 endforeach()
 
+# GNOME's Wayland session: mutter, headless, with XWayland.
+foreach(case "1280x1024|1" "800x600|1" "1920x1080|2")
+    string(REPLACE "|" ";" case "${case}")
+    list(GET case 0 screen)
+    list(GET case 1 scale)
+    set(name wayland_in_reach_under_gnome_${screen}_scale_${scale})
+    add_test(NAME ${name}
+             COMMAND ${here}/wayland/with-mutter.sh --screen ${screen} ${here}/wayland/scenarios.sh
+                     in_reach_under_gnome $<TARGET_FILE:tesk>)
+    set_tests_properties(${name} PROPERTIES LABELS wayland TIMEOUT 120 ENVIRONMENT "QT_SCALE_FACTOR=${scale}")
+endforeach()
+
 # What a screen reader is told, through AT-SPI in a D-Bus session of the
 # test's own: driven from the keyboard under X, by AT-SPI actions on Wayland.
 add_test(NAME x11_screen_reader
