@@ -52,6 +52,12 @@ QFont font(const FontDesc &desc, qreal scale) {
     result.setPointSizeF(desc.points * scale);
     result.setWeight(static_cast<QFont::Weight>(desc.weight));
     result.setItalic(desc.italic);
+    // Fitted to the pixel grid vertically only, whatever the system would
+    // choose: horizontal stems land whole on pixel rows, crisp and dark,
+    // while the advances stay as designed, so texts keep the widths the
+    // layout was drawn for. (FreeType's light hinting, as Debian's fonts
+    // are set up by default.)
+    result.setHintingPreference(QFont::PreferVerticalHinting);
     return result;
 }
 

@@ -6,6 +6,9 @@
 set(here ${CMAKE_CURRENT_SOURCE_DIR})
 set(with_x ${here}/x11/with-x-server.sh)
 
+# Memory stays flat over many look-ups, as Linux reports it (/proc).
+tesk_add_test(tst_soak soak)
+
 # Every caption stays on one line on a system whose only face is DejaVu.
 foreach(name tst_main_window tst_commands)
     add_test(NAME ${name}_dejavu_only COMMAND ${name})
@@ -169,28 +172,32 @@ foreach(release 12 13)
     set_tests_properties(fresh_debian_${release}_tools_run PROPERTIES LABELS fresh TIMEOUT 1500)
 endforeach()
 
-# The Windows build, cross-built from this tree into windows/ with the
-# cached Qt for Windows (tools/setup --windows builds it), and run under
+# The Windows build, cross-built from this tree into build-windows/ with
+# the cached Qt for Windows (tools/setup --windows builds it), and run under
 # Wine: the in-process tests, the real tesk.exe against this build, the
-# installer.
-set(windows ${PROJECT_BINARY_DIR}/windows)
+# installer. It is Debian 13's whichever release runs the tests, so the
+# runs on both releases share it, each testing it under its own Wine.
+set(windows ${PROJECT_SOURCE_DIR}/build-windows)
 set(wine ${here}/windows/with-wine.sh)
 add_test(NAME windows_build
-         COMMAND ${PROJECT_SOURCE_DIR}/tools/windows --no-setup --tests
-                 --derive $<TARGET_FILE:tesk_derive> ${windows})
+         COMMAND ${PROJECT_SOURCE_DIR}/tools/windows --no-setup --tests ${windows})
 set_tests_properties(windows_build PROPERTIES FIXTURES_SETUP windows RUN_SERIAL ON TIMEOUT 1200)
 add_test(NAME windows_files
          COMMAND ${here}/windows/check-files.sh ${TESK_VERSION_TEXT} ${windows})
 add_test(NAME windows_in_process COMMAND ${wine} ctest --test-dir ${windows} --output-on-failure)
-foreach(scenario works_under_wine looks_like_linux)
+include(${PROJECT_SOURCE_DIR}/dist/windows/delay_load.cmake)
+foreach(scenario works_under_wine looks_like_linux safe_in_downloads)
     add_test(NAME windows_${scenario}
              COMMAND ${wine} ${here}/windows/scenarios.sh ${scenario} ${windows}/tesk.exe ${x11_tools})
 endforeach()
+# (The DLLs to plant, as the build delay-loads them.)
+list(JOIN TESK_DELAY_LOADED_DLLS " " planted)
+set_tests_properties(windows_safe_in_downloads PROPERTIES ENVIRONMENT "TESK_DELAY_LOADED_DLLS=${planted}")
 add_test(NAME windows_installer
          COMMAND ${wine} ${here}/windows/installer.sh ${TESK_VERSION_TEXT}
                  ${windows}/tesk-${TESK_VERSION_TEXT}-setup.exe ${windows}/tesk.exe)
 set(windows_tests windows_files windows_in_process windows_works_under_wine
-    windows_looks_like_linux windows_installer)
+    windows_looks_like_linux windows_safe_in_downloads windows_installer)
 set_tests_properties(${windows_tests} PROPERTIES FIXTURES_REQUIRED windows TIMEOUT 600)
 # windows_files builds the downloads again, under the installer's test.
 set_tests_properties(windows_files windows_installer PROPERTIES RESOURCE_LOCK windows_downloads)

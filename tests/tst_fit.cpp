@@ -16,7 +16,7 @@ struct Built {
     QWidget *client;  // the area the controls are built on
     QSize designed;   // the client area at scale 1
     QSize picture;    // the backdrop at scale 1
-    QSize fixed;      // what does not scale: the menu bar
+    QWidget *bar;     // what does not scale: the menu bar, if any
     QWidget *first;   // where the keyboard starts
     QWidget *confirm; // a button with a font of its own ...
     double points;    // ... of this size at scale 1
@@ -29,7 +29,7 @@ Built build(const QString &which, QSize room) {
                 main->centralWidget(),
                 QSize(663, 579),
                 QSize(723, 590),
-                QSize(0, main->menuBar()->sizeHint().height()),
+                main->menuBar(),
                 control(main, u"cmbel"),
                 control(main, u"cmdok"),
                 13.5};
@@ -39,7 +39,7 @@ Built build(const QString &which, QSize room) {
             about,
             QSize(452, 361),
             QSize(580, 435),
-            QSize(0, 0),
+            nullptr,
             control(about, u"Text1", 0),
             control(about, u"cmdok1"),
             12};
@@ -54,7 +54,9 @@ private slots:
     void initTestCase() {
         // The shortest room a menu bar leaves the main window in the rows
         // below; the rows are sized from it.
-        menuBar = build(u"Frmtesk"_s, {}).fixed.height();
+        const Built main = build(u"Frmtesk"_s, {});
+        main.window->show();
+        menuBar = main.bar->height(); // as the window's layout gives it
         closeAll();
         QVERIFY(menuBar > 0);
     }
@@ -87,7 +89,7 @@ private slots:
         const Built built = build(which, room);
         built.window->show();
         const QSize client = built.client->size();
-        const QSize outer = client + built.fixed;
+        const QSize outer = client + QSize(0, built.bar ? built.bar->height() : 0);
 
         QVERIFY2(outer.width() <= room.width() && outer.height() <= room.height(),
                  qPrintable(u"%1 x %2"_s.arg(outer.width()).arg(outer.height())));

@@ -17,15 +17,17 @@ fail() {
 headers=$(x86_64-w64-mingw32-objdump -p "$exe")
 grep -q '^Magic.*PE32+' <<<"$headers" || fail "not a 64-bit executable"
 grep -q '^Subsystem.*(Windows GUI)' <<<"$headers" || fail "not a GUI program"
-# The DLLs every Windows 10 has, as Qt's windows platform and the C
-# runtime use them; a DLL of the toolchain or of Qt would have to ship
+# It imports at start only Known DLLs, which Windows always takes from its
+# system folder (and the API sets it resolves itself): the Windows DLLs
+# that are not are delay-loaded, after start-up has told Windows where to
+# take them from. No DLL of the toolchain or of Qt: it would have to ship
 # beside the .exe.
-windows_dlls='advapi32|comdlg32|d2d1|d3d11|d3d9|dwmapi|dwrite|dxgi|gdi32|imm32|kernel32|msvcrt|netapi32|ole32|oleaut32|setupapi|shcore|shell32|shlwapi|user32|userenv|uxtheme|version|winmm|ws2_32|wtsapi32|authz|cfgmgr32|crypt32|mpr|ntdll|api-ms-win-[a-z0-9-]+'
+known='advapi32|clbcatq|combase|comdlg32|coml2|difxapi|gdi32|gdiplus|imagehlp|imm32|kernel32|msctf|msvcrt|normaliz|nsi|ole32|oleaut32|psapi|rpcrt4|sechost|setupapi|shcore|shell32|shlwapi|user32|wldap32|ws2_32|ntdll|api-ms-win-[a-z0-9-]+'
 imports=$(sed -n 's/^\tDLL Name: //p' <<<"$headers" | tr 'A-Z' 'a-z' | sort -u)
 [[ -n $imports ]] || fail "no imports read"
-others=$(grep -vxE "($windows_dlls)\.dll" <<<"$imports" || true)
-[[ -z $others ]] || fail "imports DLLs that are not Windows' own: $others"
-echo "imports: $(tr '\n' ' ' <<<"$imports")"
+others=$(grep -vxE "($known)\.dll" <<<"$imports" || true)
+[[ -z $others ]] || fail "imports at start DLLs that are not Known DLLs: $others"
+echo "imports at start: $(tr '\n' ' ' <<<"$imports")"
 
 resources=$(wrestool -l "$exe")
 # The icon (a group of 7 images), the version record, the manifest.
@@ -39,25 +41,45 @@ for needed in '{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}' '>PerMonitorV2<' \
     'name="Microsoft.Windows.Common-Controls"' 'version="6.0.0.0"' 'level="asInvoker"'; do
     grep -qF "$needed" <<<"$manifest" || fail "manifest has no $needed"
 done
-version=$(wrestool -x --raw --type=16 --name=1 "$exe" | iconv -f UTF-16LE -t UTF-8 2>/dev/null | tr -d '\0' || true)
+record=$(wrestool -x --raw --type=16 --name=1 "$exe" | iconv -f UTF-16LE -t UTF-8 2>/dev/null | tr -d '\0' || true)
 for needed in "FileVersion$version" "ProductVersion$version" OriginalFilenametesk.exe; do
-    grep -qF "$needed" <<<"$version" || fail "version record has no $needed"
+    grep -qF "$needed" <<<"$record" || fail "version record has no $needed"
 done
 echo "tesk.exe: $(stat -c %s "$exe") bytes"
 
 zip=$build/tesk-$version-windows.zip setup=$build/tesk-$version-setup.exe
+source=$build/tesk-$version-source.tar.xz
 listed=$(zipinfo -1 "$zip")
-[[ $listed == "tesk-$version/tesk.exe"$'\n'"tesk-$version/LICENSE.txt" ]] || fail "the zip holds: $listed"
+[[ $listed == "tesk-$version/tesk.exe"$'\n'"tesk-$version/LICENSE.txt"$'\n'"tesk-$version/NOTICES.txt" ]] \
+    || fail "the zip holds: $listed"
 unzip -q "$zip" -d "$work/unzipped"
 cmp "$exe" "$work/unzipped/tesk-$version/tesk.exe" || fail "the zip's tesk.exe differs"
 grep -q 'GNU GENERAL PUBLIC LICENSE' "$work/unzipped/tesk-$version/LICENSE.txt" || fail "no licence in the zip"
+# The notices of everything built in: the faces, Qt, the code Qt carries.
+for needed in 'ParaType' 'SIL Open Font License' 'Qt 6' 'FreeType' 'HarfBuzz' 'libjpeg' 'zlib' \
+              'PCRE2' "tesk-$version-source.tar.xz"; do
+    grep -qi -- "$needed" "$work/unzipped/tesk-$version/NOTICES.txt" || fail "the notices name no $needed"
+done
+# The Corresponding Source: the program's tree and Qt's source as built.
+sources=$(tar -tJf "$source")
+for needed in "tesk-$version/CMakeLists.txt" "tesk-$version/tools/build-qt-windows" \
+              "tesk-$version/qt/configure-line.txt"; do
+    grep -qx -- "$needed" <<<"$sources" || fail "the source archive holds no $needed"
+done
+grep -qE "^tesk-$version/qt/qt6-base_.*\.dsc$" <<<"$sources" || fail "the source archive holds no qt6-base .dsc"
+
+# No path of the build machine: the program's bytes do not depend on where
+# the build and the Qt cache are.
+for path in "$HOME" "$build" "$(cd "$(dirname "$0")/../.." && pwd)"; do
+    ! grep -qaF -- "$path" "$exe" || fail "tesk.exe holds the build machine's path $path"
+done
 grep -q '^Magic.*PE32+' <<<"$(x86_64-w64-mingw32-objdump -p "$setup")" || fail "the installer is no 64-bit program"
 
 # Built again, from the same tree, later: the same bytes.
-cp "$zip" "$setup" "$work/"
-rm "$zip" "$setup"
+cp "$zip" "$setup" "$source" "$work/"
+rm "$zip" "$setup" "$source"
 cmake --build "$build" --target tesk_windows_downloads >/dev/null
-for file in "$zip" "$setup"; do
+for file in "$zip" "$setup" "$source"; do
     cmp "$file" "$work/$(basename "$file")" || fail "$(basename "$file") differs when built again"
 done
 echo "PASS: the Windows build's files"

@@ -6,9 +6,10 @@ tesk_layout prints ("WINDOW NAME INDEX LEFT TOP WIDTH HEIGHT" a line).
         every value label holds a text (with "all"), or none does
     compare_shots.py same-values A B LAYOUT
         the value labels look the same in both
-    compare_shots.py alike LINUX WINDOWS LAYOUT
-        the two builds alike: the picture equal pixel for pixel wherever no
-        control covers it, and every text in the same place at the same size
+    compare_shots.py alike WINDOW LINUX WINDOWS LAYOUT
+        the two builds' WINDOW (Frmtesk, frmabout) alike: the picture equal
+        pixel for pixel wherever no control covers it, and every text in the
+        same place, at the same size, as dark and as heavy
 """
 import sys
 
@@ -20,16 +21,20 @@ from PIL import Image
 # to whole pixels.
 TEXT_TOLERANCE = 2
 ADVANCE_ROUNDING = 0.05
+# How much more or less ink a text may carry on Windows than on Linux: the
+# renderers smooth differently, but a text drawn thin and grey, or bold,
+# is a fault.
+INK_TOLERANCE = 0.2
 # The chooser's drop-down button, drawn by each system's style, at its right.
 DROP_DOWN_WIDTH = 24
 
 
-def controls(path):
+def controls(path, window="Frmtesk"):
     found = {}
     with open(path, encoding="utf-8") as file:
         for line in file:
             fields = line.split()
-            if len(fields) == 7 and fields[0] == "Frmtesk" and fields[1] != "backdrop":
+            if len(fields) == 7 and fields[0] == window and fields[1] != "backdrop":
                 found[(fields[1], int(fields[2]))] = tuple(map(int, fields[3:]))
     return found
 
@@ -53,7 +58,8 @@ def pixels(image, rect):
 def text_box(image, rect, inset=0, dark_only=False):
     """The bounding box, relative to the control, of the pixels that are not
     its fill colour (the commonest one), or with `dark_only` of the dark
-    ones; None for no text."""
+    ones, and the ink in it: how far its pixels lie from the fill, summed,
+    a fully inked pixel counting 1. (None, 0) for no text."""
     left, top, width, height = rect
     inner = (left + inset, top + inset, width - 2 * inset, height - 2 * inset)
     rows = pixels(image, inner)
@@ -63,6 +69,11 @@ def text_box(image, rect, inset=0, dark_only=False):
             counts[colour] = counts.get(colour, 0) + 1
     fill = max(counts, key=counts.get)
 
+    def ink(colour):
+        if dark_only:  # against a light bevel whose shades each style draws its own way
+            return max(0, 160 - max(colour)) / 160
+        return max(abs(a - b) for a, b in zip(colour, fill)) / 255
+
     def inked(colour):
         if dark_only:
             return max(colour) < 90
@@ -70,9 +81,10 @@ def text_box(image, rect, inset=0, dark_only=False):
 
     points = [(x, y) for y, row in enumerate(rows) for x, colour in enumerate(row) if inked(colour)]
     if len(points) < 4:
-        return None
+        return None, 0
     xs, ys = [p[0] for p in points], [p[1] for p in points]
-    return (min(xs) + inset, min(ys) + inset, max(xs) + inset, max(ys) + inset)
+    box = (min(xs) + inset, min(ys) + inset, max(xs) + inset, max(ys) + inset)
+    return box, round(sum(ink(colour) for row in rows for colour in row))
 
 
 def load(path):
@@ -81,7 +93,8 @@ def load(path):
 
 def values(shot, layout, want_all=False):
     image, found = load(shot), controls(layout)
-    shown = {name: text_box(image, found[(name, -1)]) is not None for name in value_labels(layout)}
+    shown = {name: text_box(image, found[(name, -1)])[0] is not None
+             for name in value_labels(layout)}
     wrong = [name for name, has in shown.items() if has != want_all]
     if wrong:
         print(f"{'empty' if want_all else 'holding text'}: {' '.join(wrong)}")
@@ -97,8 +110,8 @@ def same_values(first, second, layout):
     return not changed
 
 
-def alike(linux_shot, windows_shot, layout):
-    linux, windows, found = load(linux_shot), load(windows_shot), controls(layout)
+def alike(window, linux_shot, windows_shot, layout):
+    linux, windows, found = load(linux_shot), load(windows_shot), controls(layout, window)
     if linux.size != windows.size:
         print(f"client areas {linux.size} and {windows.size}")
         return False
@@ -110,21 +123,27 @@ def alike(linux_shot, windows_shot, layout):
     faults = [f"the picture differs in {differ} pixels"] if differ else []
 
     for (name, index), rect in sorted(found.items()):
-        # Buttons and the chooser (cm, cmd..., cmb...) keep each system's
-        # style: their captions are read as the dark pixels inside the bevel.
-        label = not name.startswith("cm")
-        options = {} if label else {"inset": 5, "dark_only": True}
+        # Buttons, the chooser (cm, cmd..., cmb...) and the text boxes (Text)
+        # keep each system's style: their texts are read as the dark pixels
+        # inside the bevel or frame.
+        label = not name.startswith(("cm", "Text"))
+        options = {} if label else {"inset": 5 if name.startswith("cm") else 3, "dark_only": True}
         if name.startswith("cmb"):
             rect = (rect[0], rect[1], rect[2] - DROP_DOWN_WIDTH, rect[3])
-        seen = (text_box(linux, rect, **options), text_box(windows, rect, **options))
-        if seen[0] is None or seen[1] is None:
-            if seen[0] != seen[1]:
-                faults.append(f"{name}({index}): text {seen[0]} on Linux, {seen[1]} on Windows")
+        (box, ink), (windows_box, windows_ink) = (text_box(linux, rect, **options),
+                                                  text_box(windows, rect, **options))
+        control = f"{window} {name}({index})"
+        print(f"{control}: ink {ink} on Linux, {windows_ink} on Windows")
+        if box is None or windows_box is None:
+            if box != windows_box:
+                faults.append(f"{control}: text {box} on Linux, {windows_box} on Windows")
             continue
-        edges = [abs(a - b) for a, b in zip(*seen)]
-        right_tolerance = TEXT_TOLERANCE + ADVANCE_ROUNDING * (seen[0][2] - seen[0][0])
+        edges = [abs(a - b) for a, b in zip(box, windows_box)]
+        right_tolerance = TEXT_TOLERANCE + ADVANCE_ROUNDING * (box[2] - box[0])
         if max(edges[:2] + edges[3:]) > TEXT_TOLERANCE or edges[2] > right_tolerance:
-            faults.append(f"{name}({index}): text at {seen[0]} on Linux, {seen[1]} on Windows")
+            faults.append(f"{control}: text at {box} on Linux, {windows_box} on Windows")
+        if abs(windows_ink - ink) > INK_TOLERANCE * ink:
+            faults.append(f"{control}: ink {ink} on Linux, {windows_ink} on Windows")
     for fault in faults:
         print(fault)
     return not faults

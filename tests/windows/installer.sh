@@ -37,21 +37,27 @@ value() {
 $1"
 }
 
-check_mode() { # MODE (machine|user) SETUP_SWITCHES...
-    local mode=$1 root dir menu
-    shift
-    wine "$setup" /S "$@" || fail "$mode: setup exited with $?"
+# check_mode MODE [FOLDER]: installs per MODE (machine or user), into FOLDER
+# (a Windows path, given as /D) or the mode's own folder, checks, removes.
+check_mode() {
+    local mode=$1 chosen=${2:-} root dir menu switches=(/S)
+    [[ $mode == user ]] && switches+=(/CurrentUser)
+    [[ -n $chosen ]] && switches+=("/D=$chosen") # NSIS takes /D last, unquoted
+    wine "$setup" "${switches[@]}" || fail "$mode: setup exited with $?"
     if [[ $mode == machine ]]; then
         root=HKLM dir=$(folder ProgramFiles)/Tesk menu=$(folder ProgramData)
     else
         root=HKCU dir=$(folder LOCALAPPDATA)/Programs/Tesk menu=$(folder APPDATA)
     fi
+    [[ -z $chosen ]] || dir=$(unix_path "$chosen")
+    mode+=${chosen:+ into $chosen}
     menu+="/Microsoft/Windows/Start Menu/Programs/$name.lnk"
     local windir
     windir=$(winepath -w "$dir" 2>/dev/null)
 
     cmp -s "$exe" "$dir/tesk.exe" || fail "$mode: no tesk.exe in $dir"
     test -f "$dir/LICENSE.txt" || fail "$mode: no LICENSE.txt"
+    grep -q 'FreeType' "$dir/NOTICES.txt" || fail "$mode: no NOTICES.txt with Qt's notices"
     test -f "$dir/Uninstall.exe" || fail "$mode: no Uninstall.exe"
     test -f "$menu" || fail "$mode: no Start-menu shortcut $menu"
     /usr/bin/python3 "$here/lnk_target.py" "$menu" "$windir\\tesk.exe" \
@@ -96,4 +102,12 @@ check_mode() { # MODE (machine|user) SETUP_SWITCHES...
 }
 
 check_mode machine
-check_mode user /CurrentUser
+check_mode user
+# A folder chosen, in either mode, ASCII or Cyrillic, folders around it made
+# for it and removed with it.
+check_mode user 'C:\Tools\Tesk'
+check_mode user 'C:\Програми\Теск'
+check_mode machine 'C:\Програми\Теск'
+for made in Tools Програми; do
+    wait_for 30 test ! -e "$WINEPREFIX/drive_c/$made" || fail "the uninstaller left C:\\$made behind"
+done

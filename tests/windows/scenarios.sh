@@ -120,35 +120,91 @@ works_under_wine() {
     wine_ends "$pid"
 }
 
-# The Windows build looks like the Linux build, iron shown in both: the
-# pictures equal pixel for pixel, each text in the same place at the same
-# size.
-looks_like_linux() {
-    "$linux_tesk" &
-    local linux_pid=$! linux_id
-    linux_id=$(wait_window "$linux_pid" "$main_title")
-    xdotool type --delay 50 Fe
-    click_button "$linux_id" cmdok
-    local x y w h cw ch
-    read -r x y w h < <(geometry "$linux_id")
-    read -r cw ch < <(client_size Frmtesk)
-    xdotool mousemove 0 0
-    grab "$x" $((y + h - ch)) "$cw" "$ch" "$work/linux.png"
-    kill "$linux_pid"
-
-    start "$exe"
-    local id
+# Run from a folder of downloads in which a stranger has left DLLs named as
+# the Windows DLLs tesk.exe loads late, $TESK_DELAY_LOADED_DLLS
+# (tests/windows/planted.cpp: each leaves a file behind if its code runs),
+# a qt.conf, and a qtlogging.ini where the prefix compiled into Qt points
+# (/qt on the current drive), the last two asking for all of Qt's debug
+# output: through a look-up, the About window and the end, none of the
+# planted code runs and Qt reads none of those files.
+safe_in_downloads() {
+    local folder=$WINEPREFIX/drive_c/users/Public/Downloads dll
+    mkdir -p "$folder" "$WINEPREFIX/drive_c/qt" "$WINEPREFIX/drive_c/planted"
+    cp "$exe" "$folder/"
+    [[ -n ${TESK_DELAY_LOADED_DLLS:-} ]] || fail "no DLLs named to plant"
+    for dll in $TESK_DELAY_LOADED_DLLS; do
+        cp "$(dirname "$exe")/planted.dll" "$folder/$dll.dll"
+    done
+    printf '[Paths]\r\nPrefix=C:/planted\r\n' >"$folder/qt.conf"
+    printf '[Rules]\r\n*.debug=true\r\n' >"$WINEPREFIX/drive_c/qt/qtlogging.ini"
+    cp "$WINEPREFIX/drive_c/qt/qtlogging.ini" "$WINEPREFIX/drive_c/planted/"
+    # Started from there, C: is the current drive.
+    (cd "$folder" && WINEDEBUG=+debugstr exec wine tesk.exe) >"$work/output.log" 2>&1 &
+    pid=$!
+    local id about
     id=$(wine_window "$main_title")
     wine_focused "$id"
     xdotool type --delay 50 Fe
-    click_at "$id" Frmtesk cmdok
-    shoot_client "$id" Frmtesk "$work/windows.png"
+    xdotool key Tab Return
+    click_at "$id" Frmtesk cmdabout
+    about=$(wine_window frmabout)
+    click_at "$about" frmabout cmdok1
+    wait_for 20 bash -c "! xwininfo -id $about 2>/dev/null | grep -q IsViewable" || fail "About stayed"
     xdotool windowactivate "$id"
     wine_focused "$id"
     xdotool key Escape
     wine_ends "$pid"
-    /usr/bin/python3 "$here/compare_shots.py" alike "$work/linux.png" "$work/windows.png" \
-        "$layout_file" || fail "the Windows build does not look like the Linux build"
+    local ran
+    ran=$(cd "$folder" && ls -- *.ran 2>/dev/null || true)
+    [[ -z $ran ]] || fail "the code of planted DLLs ran: $ran"
+    ! grep -E '(^|[^a-z])qt\.[a-z]' "$work/output.log" \
+        || fail "Qt wrote debug output: it read a planted qt.conf or qtlogging.ini"
+}
+
+# The Windows build looks like the Linux build, both windows, iron shown in
+# the main one: the pictures equal pixel for pixel, each text in the same
+# place, at the same size, with as much ink.
+looks_like_linux() {
+    local x y w h cw ch window
+    "$linux_tesk" &
+    local linux_pid=$! linux_id linux_about
+    linux_id=$(wait_window "$linux_pid" "$main_title")
+    xdotool type --delay 50 Fe
+    click_button "$linux_id" cmdok
+    for window in Frmtesk frmabout; do
+        if [[ $window == frmabout ]]; then
+            click_button "$linux_id" cmdabout
+            linux_id=$(wait_window "$linux_pid" frmabout)
+        fi
+        read -r x y w h < <(geometry "$linux_id")
+        read -r cw ch < <(client_size "$window")
+        xdotool mousemove 0 0
+        grab "$x" $((y + h - ch)) "$cw" "$ch" "$work/linux-$window.png"
+    done
+    kill "$linux_pid"
+
+    start "$exe"
+    local id about
+    id=$(wine_window "$main_title")
+    wine_focused "$id"
+    xdotool type --delay 50 Fe
+    click_at "$id" Frmtesk cmdok
+    shoot_client "$id" Frmtesk "$work/windows-Frmtesk.png"
+    click_at "$id" Frmtesk cmdabout
+    about=$(wine_window frmabout)
+    shoot_client "$about" frmabout "$work/windows-frmabout.png"
+    click_at "$about" frmabout cmdok1
+    wait_for 20 bash -c "! xwininfo -id $about 2>/dev/null | grep -q IsViewable" || fail "About stayed"
+    xdotool windowactivate "$id"
+    wine_focused "$id"
+    xdotool key Escape
+    wine_ends "$pid"
+    local unlike=()
+    for window in Frmtesk frmabout; do
+        /usr/bin/python3 "$here/compare_shots.py" alike "$window" "$work/linux-$window.png" \
+            "$work/windows-$window.png" "$layout_file" || unlike+=("$window")
+    done
+    ((${#unlike[@]} == 0)) || fail "the Windows build does not look like the Linux build: ${unlike[*]}"
 }
 
 "$scenario"
