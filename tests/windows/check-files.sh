@@ -78,7 +78,8 @@ grep -q '^Magic.*PE32+' <<<"$(x86_64-w64-mingw32-objdump -p "$setup")" || fail "
 # Built again, from the same tree, later: the same bytes.
 cp "$zip" "$setup" "$source" "$work/"
 rm "$zip" "$setup" "$source"
-cmake --build "$build" --target tesk_windows_downloads >/dev/null
+# (As tools/windows builds them: on Debian 13, or in its chroot.)
+"$(dirname "$0")/../../tools/windows" --no-setup --tests "$build" >/dev/null
 for file in "$zip" "$setup" "$source"; do
     cmp "$file" "$work/$(basename "$file")" || fail "$(basename "$file") differs when built again"
 done
