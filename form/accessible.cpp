@@ -70,8 +70,11 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
-        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
-            if (QPointer<QLineEdit> field = static_cast<QComboBox *>(watched)->lineEdit()) {
+        // (A chooser being destroyed gives up the focus as a mere QWidget:
+        // nothing to tell then.)
+        const auto *chooser = qobject_cast<const QComboBox *>(watched);
+        if (chooser && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+            if (QPointer<QLineEdit> field = chooser->lineEdit()) {
                 const auto tell = [field] {
                     if (!field)
                         return;
