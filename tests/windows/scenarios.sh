@@ -43,6 +43,18 @@ shoot_client() {
     grab "$ox" "$oy" "$cw" "$ch" "$3"
 }
 
+# close_about_and_end ID ABOUT: "ok" closes the About window ABOUT, then
+# Escape in the main window ID ends the program started by start, with 0.
+close_about_and_end() {
+    click_at "$2" frmabout cmdok1
+    wait_for 20 bash -c "! xwininfo -id $2 2>/dev/null | grep -q IsViewable" \
+        || fail "ok left the About window open"
+    xdotool windowactivate "$1"
+    wine_focused "$1"
+    xdotool key Escape
+    wine_ends "$pid"
+}
+
 # values_shown SHOT [all]: in the picture SHOT of the main window, all eight
 # value labels hold a text (with "all"), or none does.
 values_shown() {
@@ -110,14 +122,7 @@ works_under_wine() {
     click_at "$id" Frmtesk cmdabout
     local about
     about=$(wine_window frmabout)
-    click_at "$about" frmabout cmdok1
-    wait_for 20 bash -c "! xwininfo -id $about 2>/dev/null | grep -q IsViewable" \
-        || fail "ok left the About window open"
-
-    xdotool windowactivate "$id"
-    wine_focused "$id"
-    xdotool key Escape
-    wine_ends "$pid"
+    close_about_and_end "$id" "$about"
 }
 
 # Run from a folder of downloads in which a stranger has left DLLs named as
@@ -148,12 +153,7 @@ safe_in_downloads() {
     xdotool key Tab Return
     click_at "$id" Frmtesk cmdabout
     about=$(wine_window frmabout)
-    click_at "$about" frmabout cmdok1
-    wait_for 20 bash -c "! xwininfo -id $about 2>/dev/null | grep -q IsViewable" || fail "About stayed"
-    xdotool windowactivate "$id"
-    wine_focused "$id"
-    xdotool key Escape
-    wine_ends "$pid"
+    close_about_and_end "$id" "$about"
     local ran
     ran=$(cd "$folder" && ls -- *.ran 2>/dev/null || true)
     [[ -z $ran ]] || fail "the code of planted DLLs ran: $ran"
@@ -167,7 +167,7 @@ safe_in_downloads() {
 looks_like_linux() {
     local x y w h cw ch window
     "$linux_tesk" &
-    local linux_pid=$! linux_id linux_about
+    local linux_pid=$! linux_id
     linux_id=$(wait_window "$linux_pid" "$main_title")
     xdotool type --delay 50 Fe
     click_button "$linux_id" cmdok
@@ -193,12 +193,7 @@ looks_like_linux() {
     click_at "$id" Frmtesk cmdabout
     about=$(wine_window frmabout)
     shoot_client "$about" frmabout "$work/windows-frmabout.png"
-    click_at "$about" frmabout cmdok1
-    wait_for 20 bash -c "! xwininfo -id $about 2>/dev/null | grep -q IsViewable" || fail "About stayed"
-    xdotool windowactivate "$id"
-    wine_focused "$id"
-    xdotool key Escape
-    wine_ends "$pid"
+    close_about_and_end "$id" "$about"
     local unlike=()
     for window in Frmtesk frmabout; do
         /usr/bin/python3 "$here/compare_shots.py" alike "$window" "$work/linux-$window.png" \
