@@ -20,8 +20,8 @@ constexpr FontDesc sans12{u"MS Sans Serif", 12};
 constexpr FontDesc sans135{u"MS Sans Serif", 13.5};
 constexpr FontDesc sans18{u"MS Sans Serif", 18};
 
-constexpr form::ColourValue menuText = 0x80000007;
-constexpr form::ColourValue inactiveTitleBar = 0x80000003;
+constexpr core::ColourValue menuText = 0x80000007;
+constexpr core::ColourValue inactiveTitleBar = 0x80000003;
 
 // The version text is this window's own text, not the executable's version
 // (which the package and the Windows version record carry).

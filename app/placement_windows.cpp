@@ -7,7 +7,7 @@
 
 namespace app {
 
-WindowManager askWindowManager(const QScreen *screen) {
+core::WindowManager askWindowManager(const QScreen *screen) {
     // Windows sets a window's frame when the window is created, before it
     // is shown: a window of the same kind is created, asked and destroyed.
     // Windows places nothing itself that the program asks to place.

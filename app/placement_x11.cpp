@@ -208,7 +208,7 @@ public:
 private:
     void tell() {
         if (const auto frame = frameExtents(x, xcb_window_t(window->winId())))
-            changed(logicalPixels(*frame, window->screen()));
+            changed(core::logicalPixels(*frame, window->screen()->devicePixelRatio()));
     }
 
     QWidget *window;
@@ -228,7 +228,7 @@ void watchFrame(QWidget *window, std::function<void(const QMargins &)> changed) 
         new FrameWatch(window, connect(x11), std::move(changed));
 }
 
-WindowManager askWindowManager(const QScreen *screen) {
+core::WindowManager askWindowManager(const QScreen *screen) {
     // On Wayland there is no X11 connection, and nothing is told.
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11 || !x11->connection())
@@ -239,12 +239,12 @@ WindowManager askWindowManager(const QScreen *screen) {
     const auto offers = [&](Atom atom) {
         return std::find(offered.begin(), offered.end(), x.atoms[atom]) != offered.end();
     };
-    WindowManager manager;
+    core::WindowManager manager;
     manager.present = !offered.empty();
     manager.placesWindows = offers(FullPlacement);
     if (offers(RequestFrameExtents))
         if (const auto frame = requestFrameExtents(x, answersOnRootOnly(windowManagerName(x))))
-            manager.frame = logicalPixels(*frame, screen);
+            manager.frame = core::logicalPixels(*frame, screen->devicePixelRatio());
     return manager;
 }
 

@@ -32,7 +32,7 @@ int run(char *program) {
 }
 
 Frmtesk *openMainWindow() {
-    const Opening place = opening(QGuiApplication::primaryScreen());
+    const core::Opening place = opening(QGuiApplication::primaryScreen());
     auto *window = new Frmtesk(place.room());
     bindEvents(window);
     placeCentred(window, place);

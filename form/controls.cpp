@@ -22,8 +22,8 @@ namespace form {
 namespace {
 
 // What a label without colours of its own shows: button text on button face.
-constexpr ColourValue buttonFace = systemColour(15);
-constexpr ColourValue buttonText = systemColour(18);
+constexpr core::ColourValue buttonFace = core::systemColour(15);
+constexpr core::ColourValue buttonText = core::systemColour(18);
 
 constexpr char indexProperty[] = "index";
 
@@ -74,12 +74,12 @@ QWidget *createWidget(const Control &c, QWidget *client, qreal scale) {
     case Kind::MenuItem:
         break;
     }
-    widget->setGeometry(pixels(c.geometry, scale));
+    widget->setGeometry(core::pixels(c.geometry, scale));
     widget->setFont(font(c.font.value_or(classicDefault), scale));
-    // Labels take their colours from the classic scheme even where the
-    // description gives none; buttons, the chooser and the text boxes keep
+    // Labels take their colours from the classic scheme even where their
+    // row gives none; buttons, the chooser and the text boxes keep
     // the desktop's.
-    std::optional<ColourValue> back = c.back, fore = c.fore;
+    std::optional<core::ColourValue> back = c.back, fore = c.fore;
     if (c.kind == Kind::Label) {
         back = back.value_or(buttonFace);
         fore = fore.value_or(buttonText);
@@ -129,12 +129,12 @@ qreal build(QWidget *client, QMenuBar *menuBar, ClientArea area, std::span<const
     // them, add a pixel there), otherwise its size hint.
     int menuBarHeight = 0;
     if (menuBar) {
-        menuBarHeight = menuBar->heightForWidth(pixels(area.width, area.height).width());
+        menuBarHeight = menuBar->heightForWidth(core::pixels(area.width, area.height).width());
         if (menuBarHeight < 0)
             menuBarHeight = menuBar->sizeHint().height();
     }
     const QSize menuBarSize(0, menuBarHeight);
-    const qreal scale = fitScale(area.width, area.height, menuBarSize, room);
+    const qreal scale = core::fitScale(area.width, area.height, menuBarSize, room);
 
     std::vector<std::pair<int, QWidget *>> focusable;
     for (const Control &c : controls) {
@@ -150,7 +150,7 @@ qreal build(QWidget *client, QMenuBar *menuBar, ClientArea area, std::span<const
         QWidget::setTabOrder(focusable[i - 1].second, focusable[i].second);
     if (!focusable.empty())
         focusable.front().second->setFocus();
-    client->window()->resize(pixels(area.width, area.height, scale) + menuBarSize);
+    client->window()->resize(core::pixels(area.width, area.height, scale) + menuBarSize);
     return scale;
 }
 

@@ -1,11 +1,10 @@
 #pragma once
 
-// A window's controls as its description table gives them, built into Qt
-// widgets.
+// A window's controls as its table gives them, built into Qt widgets.
 
 #include "colours.h"
+#include "core/twips.h"
 #include "faces.h"
-#include "units.h"
 
 #include <QObject>
 #include <QStringView>
@@ -29,10 +28,10 @@ struct Control {
     QStringView name;
     int index = -1; // member of a control array, or -1
     QStringView caption;
-    Twips geometry;
+    core::Twips geometry;
     std::optional<FontDesc> font;
-    std::optional<ColourValue> back;
-    std::optional<ColourValue> fore;
+    std::optional<core::ColourValue> back;
+    std::optional<core::ColourValue> fore;
     int tabIndex = 0;
 };
 
@@ -44,7 +43,7 @@ struct ClientArea {
 
 // Builds a window: the menus into `menuBar`, then the other controls onto
 // `client`, at the one scale at which the client area and the menu bar fit
-// into `room` (see fitScale); sizes the window to them, sets the tab order
+// into `room` (core::fitScale); sizes the window to them, sets the tab order
 // by tab index and puts the focus on the first control that takes it.
 // Returns the scale. Throws form::Error for a menu row without a menu bar,
 // or an item before any menu.

@@ -11,10 +11,10 @@ namespace form {
 
 namespace {
 
-// The faces built into the program (see form/CMakeLists.txt), and the
-// described faces they stand in for. Both cover Cyrillic.
+// The faces built into the program (see form/CMakeLists.txt), and the faces
+// the layout was drawn for, which they stand in for. Both cover Cyrillic.
 struct Face {
-    QStringView described;
+    QStringView drawnFor;
     QStringView builtIn;
 };
 
@@ -38,7 +38,7 @@ void installFaces() {
             throw Error{invalidPicture, u"Invalid face %1"_s.arg(file)};
     }
     for (const Face &face : faces)
-        QFont::insertSubstitution(face.described.toString(), face.builtIn.toString());
+        QFont::insertSubstitution(face.drawnFor.toString(), face.builtIn.toString());
 }
 
 } // namespace

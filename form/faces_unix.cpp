@@ -4,7 +4,7 @@
 
 namespace form {
 
-// What no description covers keeps the desktop's own font, which Qt takes
+// What no control table covers keeps the desktop's own font, which Qt takes
 // from the desktop's settings.
 void setApplicationFont() {}
 

@@ -2,9 +2,9 @@
 
 #include "compiled_in.h"
 #include "error.h"
+#include "pointer_platform.h"
 
 #include <QCursor>
-#include <QGuiApplication>
 #include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
@@ -30,13 +30,6 @@ QImage derivedPixels(const QString &path) {
     const QImage image(reinterpret_cast<const uchar *>(bytes.data()), int((*header)[0]),
                        int((*header)[1]), qsizetype((*header)[2]), QImage::Format_RGB888);
     return quintptr(bytes.data()) % 4 == 0 ? image : image.copy();
-}
-
-// Qt's xcb backend (seen with 6.4 and 6.8.2) hands a pointer's hot spot to
-// X as it stands, against the picture's own pixels, where QCursor takes it
-// in logical pixels. Chosen by the platform that runs.
-bool hotSpotInPicturePixels() {
-    return QGuiApplication::platformName() == u"xcb";
 }
 
 // The name of a picture's pixels as tesk_derive writes them.
@@ -96,7 +89,7 @@ void addBackdrop(QWidget *client, const Picture &resource, qreal scale) {
 QCursor pointer(const Picture &resource, qreal ratio) {
     const QPixmap pixmap = picture(resource, ratio);
     const QSizeF size =
-        hotSpotInPicturePixels() ? QSizeF(pixmap.size()) : pixmap.deviceIndependentSize();
+        hotSpotInDevicePixels() ? QSizeF(pixmap.size()) : pixmap.deviceIndependentSize();
     return QCursor(pixmap, int(size.width() / 2), int(size.height() / 2));
 }
 

@@ -1,6 +1,6 @@
 #include "frmtesk.h"
 
-#include "elements.h"
+#include "core/elements.h"
 #include "form/accessible.h"
 #include "form/controls.h"
 #include "form/icon.h"
@@ -34,11 +34,11 @@ constexpr FontDesc sans135{u"MS Sans Serif", 13.5};
 constexpr FontDesc sans135Bold{u"MS Sans Serif", 13.5, 700};
 constexpr FontDesc heading{u"Comic Sans MS", 18, 700, true};
 
-constexpr form::ColourValue buttonFace = 0x8000000F; // the window's background
-constexpr form::ColourValue red = 0x000000FF;
-constexpr form::ColourValue green = 0x0000FF00;
-constexpr form::ColourValue windowText = 0x80000008;
-constexpr form::ColourValue highlight = 0x8000000D;
+constexpr core::ColourValue buttonFace = 0x8000000F; // the window's background
+constexpr core::ColourValue red = 0x000000FF;
+constexpr core::ColourValue green = 0x0000FF00;
+constexpr core::ColourValue windowText = 0x80000008;
+constexpr core::ColourValue highlight = 0x8000000D;
 
 // clang-format off
 constexpr Control controls[] = {

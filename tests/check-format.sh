@@ -5,6 +5,6 @@ set -euo pipefail
 source "$(dirname "$0")/needs.sh"
 needs clang-format
 cd "$1"
-find app form main_window about_window assets tests -name '*.cpp' -o -name '*.h' \
+find app core form main_window about_window assets bench tests -name '*.cpp' -o -name '*.h' \
     | xargs clang-format --dry-run --Werror
 echo "PASS: formatting"

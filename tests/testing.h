@@ -4,8 +4,8 @@
 // the way a user does and read back what a user sees.
 
 #include "app/startup.h"
+#include "core/elements.h"
 #include "form/controls.h"
-#include "main_window/elements.h"
 #include "main_window/frmtesk.h"
 
 #include <QAbstractButton>
@@ -42,7 +42,7 @@ inline QStringList values(const QWidget *window) {
     return texts;
 }
 
-// A window's described controls: everything on its client area but the
+// A window's own controls: everything on its client area but the
 // backdrop picture.
 inline QList<QWidget *> controlsOn(const QWidget *client) {
     QList<QWidget *> list;

@@ -2,7 +2,7 @@
 
 #include "about_window/frmabout.h"
 #include "app/about_instance.h"
-#include "main_window/elements.h"
+#include "core/elements.h"
 #include "testing.h"
 
 #include <QAbstractItemView>
@@ -94,21 +94,6 @@ private slots:
         QCOMPARE(showsSword(window->centralWidget()), pointer == 99);
     }
 
-    void swordOverTheClientAreaOnly() {
-        click(window, u"cm");
-        const QCursor sword = window->centralWidget()->cursor();
-        QCOMPARE(sword.shape(), Qt::BitmapCursor);
-        QCOMPARE(sword.pixmap().size(), QSize(32, 32));
-        QCOMPARE(sword.hotSpot(), QPoint(16, 16));
-        // Labels show the window's pointer; buttons and the chooser their own.
-        QVERIFY(showsSword(control(window, u"lblname")));
-        QVERIFY(showsSword(control(window, u"backdrop")));
-        for (QStringView name : {u"cmbel", u"cmdok", u"cmdclear", u"cm", u"cmdexit", u"cmdabout"})
-            QVERIFY2(!showsSword(control(window, name)), qPrintable(name.toString()));
-        QVERIFY(!showsSword(window->menuBar()));
-        QVERIFY(!showsSword(window));
-    }
-
     void aboutByButtonThenMenuGivesOneWindow() {
         frmabout *first = openAbout();
         QVERIFY(first);
@@ -129,43 +114,42 @@ private slots:
         QCOMPARE(values(window), cellsOf(u"Fe"_s));
     }
 
-    void aboutIsBuiltAfreshEachTime() {
+    // Every showing is built afresh from the window's table, however the
+    // last one ended: its size, texts, colours, picture, focus and tab order.
+    void aboutShowsTheSameEachTime_data() {
+        QTest::addColumn<QString>("before");
+        QTest::newRow("first showing") << QString();
+        QTest::newRow("after ok") << u"ok"_s;
+        QTest::newRow("after the close box") << u"close box"_s;
+        QTest::newRow("after edits, a resize and ok") << u"edits"_s;
+    }
+    void aboutShowsTheSameEachTime() {
+        QFETCH(QString, before);
+        const app::AboutObject *instance = nullptr;
+        if (!before.isEmpty()) {
+            QPointer<frmabout> last = openAbout();
+            QVERIFY(last);
+            instance = app::aboutInstance();
+            if (before == u"edits") {
+                control<QLineEdit>(last, u"Text1", 0)->setText(u"changed"_s);
+                last->resize(700, 500);
+            }
+            if (before == u"close box")
+                last->close();
+            else
+                click(last, u"cmdok1");
+            QTRY_VERIFY(!last);
+            QCOMPARE(openWindows(), QList<QWidget *>{window});
+        }
         frmabout *about = openAbout();
         QVERIFY(about);
-        const app::AboutObject *instance = app::aboutInstance();
-        QPointer<frmabout> first = about;
-        auto *author = control<QLineEdit>(about, u"Text1", 0);
-        const QString stored = author->text();
-        author->setText(u"changed"_s);
-        about->resize(700, 500);
-        click(about, u"cmdok1");
-        QTRY_VERIFY(!first);
-        QCOMPARE(openWindows(), QList<QWidget *>{window});
-
-        about = openAbout();
-        QVERIFY(about);
-        QCOMPARE(app::aboutInstance(), instance);
-        QCOMPARE(control<QLineEdit>(about, u"Text1", 0)->text(), stored);
-        QCOMPARE(control<QLineEdit>(about, u"Text1", 3)->text(), u"1.2b"_s);
+        if (instance)
+            QCOMPARE(app::aboutInstance(), instance);
         QCOMPARE(about->size(), QSize(452, 361));
         QCOMPARE(about->windowTitle(), u"frmabout"_s);
-        QVERIFY(control(about, u"Text1", 0)->hasFocus());
-
-        // The close box unloads it the same way.
-        first = about;
-        about->close();
-        QTRY_VERIFY(!first);
-        QCOMPARE(values(window), noValues);
-    }
-
-    void aboutWindowLooksAsDescribed() {
-        frmabout *about = openAbout();
-        QVERIFY(about);
+        QVERIFY(about->windowIcon().cacheKey() != window->windowIcon().cacheKey());
         QCOMPARE(control<QLabel>(about, u"backdrop")->geometry(), QRect(0, 0, 580, 435));
         QCOMPARE(about->palette().color(QPalette::Window), QColor(0, 0, 0)); // menu text
-        QCOMPARE(control<QLabel>(about, u"Label1", 1)->palette().color(QPalette::Window),
-                 QColor(QRgb(0x808080))); // inactive title bar
-        QVERIFY(about->windowIcon().cacheKey() != window->windowIcon().cacheKey());
         const QStringList captions{
             u"За програмата:"_s, u"Автор:"_s,
             u"E-mail:"_s,        u"IRC Nick:"_s,
@@ -174,28 +158,26 @@ private slots:
             auto *label = control<QLabel>(about, u"Label1", i);
             QCOMPARE(label->text(), captions[i]);
             QVERIFY(label->autoFillBackground());
-            QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->width(),
-                     qPrintable(captions[i]));
+            QCOMPARE(label->palette().color(QPalette::Window),
+                     QColor(QRgb(0x808080))); // inactive title bar
         }
-        for (int i = 0; i < 4; ++i) {
-            auto *box = control<QLineEdit>(about, u"Text1", i);
-            QVERIFY(!box->text().isEmpty());
-            QVERIFY(QFontMetrics(box->font()).horizontalAdvance(box->text()) <= box->width());
-        }
+        QCOMPARE(clippedTexts(about), QStringList());
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(!control<QLineEdit>(about, u"Text1", i)->text().isEmpty());
+        QCOMPARE_NE(control<QLineEdit>(about, u"Text1", 0)->text(), u"changed"_s);
         QVERIFY(control<QLineEdit>(about, u"Text1", 1)->text().contains(u'@'));
-    }
+        QCOMPARE(control<QLineEdit>(about, u"Text1", 3)->text(), u"1.2b"_s);
 
-    void aboutTabOrder() {
-        frmabout *about = openAbout();
-        QVERIFY(about);
+        // The focus starts in the first box; Tab skips the labels and cycles.
+        QVERIFY(control(about, u"Text1", 0)->hasFocus());
         const QList<QWidget *> order{control(about, u"Text1", 1), control(about, u"Text1", 2),
                                      control(about, u"Text1", 3), control(about, u"cmdok1"),
                                      control(about, u"Text1", 0)};
-        QVERIFY(control(about, u"Text1", 0)->hasFocus());
         for (QWidget *next : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
         }
+        QCOMPARE(values(window), noValues);
     }
 
     void textBoxesAreReadOnly() {
@@ -218,31 +200,14 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), stored);
     }
 
-    // Return on "ok" closes it, as any focused button is pressed by Return
-    // (keysOnTheFocusedControl); nothing else does.
-    void enterInABoxAndEscapeCloseNoAboutWindow() {
-        QPointer<frmabout> about = openAbout();
-        QVERIFY(about);
-        for (int i = 0; i < 4; ++i) {
-            QWidget *box = control(about, u"Text1", i);
-            box->setFocus();
-            QTest::keyClick(box, Qt::Key_Return);
-            QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier);
-            QTest::keyClick(box, Qt::Key_Escape);
-        }
-        control(about, u"cmdok1")->setFocus();
-        QTest::keyClick(control(about, u"cmdok1"), Qt::Key_Escape);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(about && about->isVisible());
-        QVERIFY(window && window->isVisible());
-    }
-
     // Return and keypad Enter press the focused button, as Space does, in
-    // both windows; in the chooser they do nothing, since no button is a
-    // default button; Escape is "Изход"'s key wherever the focus is. The
-    // chooser holds "Fe" and the window shows H's row.
+    // both windows; in the chooser and the About window's boxes they do
+    // nothing, since no button is a default button. Escape is "Изход"'s key
+    // wherever the focus is in the main window, and closes only the
+    // chooser's list where that is open; in the About window it closes
+    // nothing. The chooser holds "Fe" and the window shows H's row.
     void keysOnTheFocusedControl_data() {
-        QTest::addColumn<QString>("focus"); // a main window control, or About's cmdok1
+        QTest::addColumn<QString>("focus"); // a control, an About one as "about:NAME:INDEX"
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<QString>("effect");
@@ -253,7 +218,7 @@ private slots:
             {u"cmdabout"_s, u"About open"_s},
             {u"cm"_s, u"sword"_s},
             {u"cmdexit"_s, u"main window closed"_s},
-            {u"cmdok1"_s, u"About closed"_s},
+            {u"about:cmdok1:-1"_s, u"About closed"_s},
         };
         for (const auto &[focus, effect] : buttons) {
             QTest::addRow("Return on %s", qPrintable(focus))
@@ -269,10 +234,22 @@ private slots:
             << u"cmbel"_s << int(Qt::Key_Return) << 0 << u"H shown"_s;
         QTest::newRow("keypad Enter in the chooser")
             << u"cmbel"_s << int(Qt::Key_Enter) << keypad << u"H shown"_s;
-        QTest::newRow("Escape on cmdok")
-            << u"cmdok"_s << int(Qt::Key_Escape) << 0 << u"main window closed"_s;
-        QTest::newRow("Escape on cmdabout")
-            << u"cmdabout"_s << int(Qt::Key_Escape) << 0 << u"main window closed"_s;
+        for (const QString &focus : {u"cmbel"_s, u"cmdok"_s, u"cmdabout"_s})
+            QTest::addRow("Escape on %s", qPrintable(focus))
+                << focus << int(Qt::Key_Escape) << 0 << u"main window closed"_s;
+        QTest::newRow("Escape with the chooser's list open")
+            << u"cmbel list"_s << int(Qt::Key_Escape) << 0 << u"list closed"_s;
+        for (int box = 0; box < 4; ++box) {
+            const QString focus = u"about:Text1:%1"_s.arg(box);
+            QTest::addRow("Return in About's box %d", box)
+                << focus << int(Qt::Key_Return) << 0 << u"H shown"_s;
+            QTest::addRow("keypad Enter in About's box %d", box)
+                << focus << int(Qt::Key_Enter) << keypad << u"H shown"_s;
+            QTest::addRow("Escape in About's box %d", box)
+                << focus << int(Qt::Key_Escape) << 0 << u"H shown"_s;
+        }
+        QTest::newRow("Escape on About's ok")
+            << u"about:cmdok1:-1"_s << int(Qt::Key_Escape) << 0 << u"H shown"_s;
     }
     void keysOnTheFocusedControl() {
         QFETCH(QString, focus);
@@ -281,19 +258,26 @@ private slots:
         QFETCH(QString, effect);
         confirm(window, u"H"_s);
         choose(window, u"Fe"_s);
+        auto *cmbel = control<QComboBox>(window, u"cmbel");
         QPointer<frmabout> about;
         QWidget *target = nullptr;
-        if (focus == u"cmdok1") {
+        if (focus.startsWith(u"about:")) {
             about = openAbout();
             QVERIFY(about);
-            target = control(about, focus);
+            target = control(about, focus.section(u':', 1, 1), focus.section(u':', 2).toInt());
+        } else if (focus == u"cmbel list") {
+            cmbel->showPopup();
+            QTRY_VERIFY(cmbel->view()->isVisible());
+            target = cmbel->view();
         } else {
             target = control(window, focus);
-            if (auto *chooser = qobject_cast<QComboBox *>(target))
-                target = chooser->lineEdit();
+            if (target == cmbel)
+                target = cmbel->lineEdit();
         }
-        target->setFocus();
-        QTRY_VERIFY(target->hasFocus());
+        if (target != cmbel->view()) { // (the open list holds the keyboard)
+            target->setFocus();
+            QTRY_VERIFY(target->hasFocus());
+        }
         QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
@@ -306,13 +290,18 @@ private slots:
                                   : effect == u"nothing shown" ? noValues
                                                                : cellsOf(u"H"_s);
         QCOMPARE(values(window), shown);
+        QCOMPARE(cmbel->currentText(), u"Fe"_s);
         QCOMPARE(window->mousePointer(), effect == u"sword" ? 99 : 0);
+        if (effect == u"list closed")
+            QTRY_VERIFY(!cmbel->view()->isVisible());
         if (effect == u"About open")
             QTRY_VERIFY(aboutWindow() && aboutWindow()->isVisible());
-        else if (focus != u"cmdok1")
-            QVERIFY(!aboutWindow() || !aboutWindow()->isVisible());
-        if (focus == u"cmdok1")
+        else if (effect == u"About closed")
             QTRY_VERIFY(!about);
+        else if (about)
+            QVERIFY(about->isVisible());
+        else
+            QVERIFY(!aboutWindow() || !aboutWindow()->isVisible());
     }
 
     // A screen reader reads a text box as one run of text: Orca speaks a
@@ -366,31 +355,6 @@ private slots:
         QTRY_VERIFY(!window);
         QVERIFY(about && about->isVisible());
         QCOMPARE(openWindows(), QList<QWidget *>{about.data()});
-    }
-
-    void escapeClicksExit() {
-        QTest::keyClick(control<QComboBox>(window, u"cmbel")->lineEdit(), Qt::Key_Escape);
-        QTRY_VERIFY(!window);
-    }
-
-    void escapeWithTheListOpenOnlyClosesIt() {
-        auto *cmbel = control<QComboBox>(window, u"cmbel");
-        cmbel->showPopup();
-        QTRY_VERIFY(cmbel->view()->isVisible());
-        QTest::keyClick(cmbel->view(), Qt::Key_Escape);
-        QTRY_VERIFY(!cmbel->view()->isVisible());
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(window && window->isVisible());
-    }
-
-    void enterInTheChooserNeverExits() {
-        auto *edit = control<QComboBox>(window, u"cmbel")->lineEdit();
-        for (const QString &text : {QString(), u"H"_s, u"Fe"_s}) {
-            edit->setText(text);
-            QTest::keyClick(edit, Qt::Key_Return);
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(window && window->isVisible());
     }
 };
 

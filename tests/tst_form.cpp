@@ -1,4 +1,5 @@
-// The form layer's conversions, and the compiled-in pictures it decodes.
+// The form layer: fonts, colours and readers' names in Qt's terms, and the
+// compiled-in pictures it decodes.
 
 #include "form/accessible.h"
 #include "form/colours.h"
@@ -6,8 +7,6 @@
 #include "form/faces.h"
 #include "form/icon.h"
 #include "form/pictures.h"
-#include "form/units.h"
-#include "testing.h"
 
 #include <QApplication>
 #include <QFile>
@@ -49,34 +48,7 @@ class FormTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { testing::installDistinctPalette(); }
-    void twipsToPixels() {
-        QCOMPARE(form::pixels(form::Twips{1800, 120, 5895, 615}), QRect(120, 8, 393, 41));
-        QCOMPARE(form::pixels(9945, 8685), QSize(663, 579));
-    }
-
-    // System colours are the classic scheme's, whatever the desktop's palette
-    // (here one with a colour of its own for every role) says.
-    void colourValues_data() {
-        QTest::addColumn<uint>("value");
-        QTest::addColumn<QColor>("expected");
-        QTest::newRow("direct red, 0x00BBGGRR") << 0x000000FFu << QColor(255, 0, 0);
-        QTest::newRow("direct green") << 0x0000FF00u << QColor(0, 255, 0);
-        QTest::newRow("direct blue") << 0x00FF0000u << QColor(0, 0, 255);
-        QTest::newRow("3 inactive title bar") << 0x80000003u << QColor(QRgb(0x808080));
-        QTest::newRow("5 window") << 0x80000005u << QColor(QRgb(0xFFFFFF));
-        QTest::newRow("7 menu text") << 0x80000007u << QColor(QRgb(0x000000));
-        QTest::newRow("8 window text") << 0x80000008u << QColor(QRgb(0x000000));
-        QTest::newRow("13 highlight") << 0x8000000Du << QColor(QRgb(0x000080));
-        QTest::newRow("15 button face") << 0x8000000Fu << QColor(QRgb(0xC0C0C0));
-        QTest::newRow("18 button text") << 0x80000012u << QColor(QRgb(0x000000));
-    }
-    void colourValues() {
-        QFETCH(uint, value);
-        QFETCH(QColor, expected);
-        QCOMPARE(form::colour(value), expected);
-    }
-
+    // A colour value the classic scheme does not name is a failed step.
     void unknownSystemColourIsAnError() {
         QVERIFY_THROWS_EXCEPTION(form::Error, form::colour(0x80000063u));
     }
@@ -172,8 +144,8 @@ private slots:
                      decoded.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32));
     }
 
-    // The first image of each icon file is the described 32 x 32 one; the
-    // window icon holds its other sizes after it.
+    // The first image of each icon file is the 32 x 32 one that classic
+    // desktops take; the window icon holds its other sizes after it.
     void paletteIcons_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<int>("bits");

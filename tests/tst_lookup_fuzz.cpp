@@ -2,7 +2,7 @@
 // change only for an exact symbol. The test judges by its own comparison
 // with the 43 symbols, not by the look-up it tests.
 
-#include "main_window/elements.h"
+#include "core/elements.h"
 #include "testing.h"
 
 #include <QRandomGenerator>

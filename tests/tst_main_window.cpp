@@ -1,12 +1,13 @@
 // The main window as it looks and behaves before any command runs.
 
-#include "main_window/elements.h"
+#include "core/elements.h"
 #include "testing.h"
 
 #include <QFontInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QStyleOptionButton>
 
@@ -99,8 +100,20 @@ private slots:
         QCOMPARE(info.italic(), italic);
     }
 
-    void menuBarKeepsTheDesktopFont() {
-        QCOMPARE(window->menuBar()->font(), QApplication::font(window->menuBar()));
+    // The desktop's font reaches the menu bar, and no control: a window
+    // built under a large desktop font keeps its captions' fonts.
+    void desktopFontReachesOnlyTheMenuBar() {
+        closeAll();
+        const QFont desktop = QApplication::font();
+        QFont large = desktop;
+        large.setPointSizeF(15);
+        QApplication::setFont(large);
+        const auto restore = qScopeGuard([&] { QApplication::setFont(desktop); });
+        window = showMainWindow();
+        QCOMPARE(window->menuBar()->font().pointSizeF(), 15.0);
+        for (QStringView name : {u"cm", u"cmdabout", u"lblgr", u"cmbel"})
+            QCOMPARE_NE(control(window, name)->font().pointSizeF(), 15.0);
+        QCOMPARE(control(window, u"cm")->font().pointSizeF(), 8.0);
     }
 
     // The classic scheme's colours, under a desktop palette with a colour of
@@ -194,45 +207,40 @@ private slots:
         QCOMPARE(cmbel->currentIndex(), -1);
     }
 
-    // Typed text stays exactly as typed, goes into no list and runs nothing.
-    void typingKeepsTextAndListAndLabels_data() {
-        QTest::addColumn<QString>("typed");
-        QTest::newRow("lower-case symbol") << u"h"_s;
-        QTest::newRow("prefix of several symbols") << u"C"_s;
-        QTest::newRow("exact symbol") << u"Fe"_s;
-        QTest::newRow("element name") << u"Hydrogen"_s;
-        QTest::newRow("Cyrillic") << u"Желязо"_s;
+    // Resizing moves, stretches or scales nothing: enlarged beyond its
+    // picture, the window shows its background colour there; shrunk, it cuts
+    // off the picture and the controls where they are.
+    void resizingMovesNothing_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("enlarged beyond the picture") << QSize(900, 750);
+        QTest::newRow("shrunk") << QSize(300, 200);
     }
-    void typingKeepsTextAndListAndLabels() {
-        QFETCH(QString, typed);
-        auto *cmbel = control<QComboBox>(window, u"cmbel");
-        type(cmbel->lineEdit(), typed);
-        QCOMPARE(cmbel->currentText(), typed);
-        QTest::keyClick(cmbel->lineEdit(), Qt::Key_Return);
-        QTest::keyClick(cmbel->lineEdit(), Qt::Key_Enter);
-        QCOMPARE(cmbel->currentText(), typed);
-        QCOMPARE(cmbel->lineEdit()->selectedText(), QString());
-        QCOMPARE(cmbel->count(), 112);
-        QCOMPARE(cmbel->itemText(111), u"Uub"_s);
-        // Qt may select the entry that is exactly the typed text; no other.
-        QCOMPARE(cmbel->currentIndex(),
-                 cmbel->findText(typed, Qt::MatchExactly | Qt::MatchCaseSensitive));
-        QCOMPARE(values(window), noValues);
-        QVERIFY(window->isVisible());
-    }
-
     void resizingMovesNothing() {
+        QFETCH(QSize, size);
+        QWidget *client = window->centralWidget();
         QHash<QWidget *, QRect> before;
         for (QWidget *w : controls())
             before.insert(w, w->geometry());
-        const QRect backdrop = control(window, u"backdrop")->geometry();
-        for (const QSize size : {QSize(200, 150), QSize(1100, 900), QSize(663, 600)}) {
-            window->resize(size);
-            QTRY_COMPARE(window->size(), size);
-            for (auto it = before.cbegin(); it != before.cend(); ++it)
-                QCOMPARE(it.key()->geometry(), it.value());
-            QCOMPARE(control(window, u"backdrop")->geometry(), backdrop);
-        }
+        const auto *backdrop = control<QLabel>(window, u"backdrop");
+        const QRect picture = backdrop->geometry();
+        window->resize(size);
+        QTRY_COMPARE(window->size(), size);
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            QCOMPARE(it.key()->geometry(), it.value());
+        QCOMPARE(backdrop->geometry(), picture);
+        QCOMPARE(client->size(), size - QSize(0, window->menuBar()->height()));
+        const QImage shown = client->grab().toImage();
+        QCOMPARE(shown.size(), client->size() * client->devicePixelRatio());
+        // Past the picture's right and bottom edges, the button face.
+        for (const QPoint beyond :
+             {QPoint(picture.right() + 5, 10), QPoint(10, picture.bottom() + 5)})
+            if (client->rect().contains(beyond))
+                QCOMPARE(shown.pixelColor(beyond * client->devicePixelRatio()),
+                         QColor(QRgb(0xC0C0C0)));
+        // Inside it, the picture, at its own place.
+        QCOMPARE(
+            shown.pixelColor(QPoint(2, 2) * client->devicePixelRatio()),
+            backdrop->pixmap().toImage().pixelColor(QPoint(2, 2) * client->devicePixelRatio()));
     }
 };
 

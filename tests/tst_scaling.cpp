@@ -7,6 +7,7 @@
 #include "testing.h"
 
 #include <QIcon>
+#include <QMenuBar>
 
 using namespace testing;
 
@@ -98,14 +99,27 @@ private slots:
     }
 
     // 32 x 32 at ratio 1, the drawing at twice the size scaled to the ratio
-    // above it; its hot spot at the centre, (16, 16) logical.
+    // above it; its hot spot at the centre, (16, 16) logical. It shows over
+    // the client area and its labels; the buttons, the chooser, the menu bar
+    // and the frame keep their own pointers.
     void swordPointer() {
         click(window, u"cm");
         const QCursor sword = window->centralWidget()->cursor();
+        QCOMPARE(sword.shape(), Qt::BitmapCursor);
         QCOMPARE(sword.pixmap().size(), (QSizeF(32, 32) * ratio).toSize());
         QCOMPARE(sword.pixmap().devicePixelRatio(), ratio);
         QCOMPARE(sword.hotSpot(), QPoint(16, 16));
+        const auto showsSword = [](const QWidget *w) {
+            return w->cursor().shape() == Qt::BitmapCursor;
+        };
+        QVERIFY(showsSword(control(window, u"lblname")));
+        QVERIFY(showsSword(control(window, u"backdrop")));
+        for (QStringView name : {u"cmbel", u"cmdok", u"cmdclear", u"cm", u"cmdexit", u"cmdabout"})
+            QVERIFY2(!showsSword(control(window, name)), qPrintable(name.toString()));
+        QVERIFY(!showsSword(window->menuBar()));
+        QVERIFY(!showsSword(window));
         click(window, u"cm");
+        QCOMPARE(window->centralWidget()->cursor().shape(), Qt::ArrowCursor);
     }
 };
 

@@ -3,7 +3,7 @@
 
 #include "about_window/frmabout.h"
 #include "app/about_instance.h"
-#include "main_window/elements.h"
+#include "core/elements.h"
 #include "testing.h"
 
 #include <QFile>

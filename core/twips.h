@@ -1,12 +1,12 @@
 #pragma once
 
-// Twips, the unit the window descriptions give places and sizes in, and
-// the one scale at which a window fits the room the screen leaves it.
+// Twips, the unit the windows' control tables give places and sizes in,
+// and the one scale at which a window fits the room the screen leaves it.
 
 #include <QRect>
 #include <QSize>
 
-namespace form {
+namespace core {
 
 // Positions and sizes are in twips, 1/1440 inch: 15 to a pixel at 96 dpi.
 // Qt's logical pixels carry the scaling to HiDPI screens. A window that
@@ -28,9 +28,15 @@ QRect pixels(const Twips &twips, qreal scale = 1);
 // grows beyond the room it was scaled for.
 QSize pixels(int widthTwips, int heightTwips, qreal scale = 1);
 
+// Below this scale no caption is legible any more: a window that would
+// need less is built at it and placed at the top-left of the room, its
+// title bar and menu in reach.
+inline constexpr qreal smallestScale = 0.25;
+
 // The scale at which a client area of `widthTwips` x `heightTwips` with
 // `fixed` pixels that do not scale (a menu bar) fits into `room`: 1 where it
-// fits or where `room` is empty (no limit), otherwise the largest that fits.
+// fits or where `room` is empty (no limit), otherwise the largest that
+// fits, but not below smallestScale.
 qreal fitScale(int widthTwips, int heightTwips, QSize fixed, QSize room);
 
-} // namespace form
+} // namespace core

@@ -1,9 +1,9 @@
-#include "units.h"
+#include "twips.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace form {
+namespace core {
 
 namespace {
 
@@ -36,12 +36,9 @@ QSize pixels(int widthTwips, int heightTwips, qreal scale) {
 qreal fitScale(int widthTwips, int heightTwips, QSize fixed, QSize room) {
     if (room.isEmpty())
         return 1;
-    const QSizeF designed(exactPixels(widthTwips, 1), exactPixels(heightTwips, 1));
-    const qreal scale = std::min({1.0, (room.width() - fixed.width()) / designed.width(),
-                                  (room.height() - fixed.height()) / designed.height()});
-    // Below a quarter no caption is legible any more; the window is then
-    // placed at the top-left of the room, title bar and menu in reach.
-    return std::max(scale, 0.25);
+    const qreal scale = std::min({1.0, (room.width() - fixed.width()) / exactPixels(widthTwips, 1),
+                                  (room.height() - fixed.height()) / exactPixels(heightTwips, 1)});
+    return std::max(scale, smallestScale);
 }
 
-} // namespace form
+} // namespace core

@@ -8,9 +8,10 @@ namespace {
 
 constexpr QStringView absent;
 
-// Standard values in kelvin and kg/m³. Mended against the printed source:
-// "Chlorine", "Arsenic", V 50.942, Co 58.9332 and bromine's density in
-// kg/m³ like every other liquid and solid.
+// Temperatures in kelvin, densities in kg/m³ (bromine's too, like every
+// other liquid and solid), chlorine and arsenic by their English names, and
+// vanadium's and cobalt's atomic masses as they are measured: 50.942 and
+// 58.9332.
 constexpr Element rows[] = {
     // clang-format off
     {u"H",  {u"Hydrogen",   u"IA",    u"1", u"1.00797", u"20.4",  u"14",   u"0.08375", u"1"}},

@@ -1,0 +1,28 @@
+#pragma once
+
+// What the bridge between Qt and a system's screen readers needs beyond
+// what every system shares (accessible.cpp). Each system's file provides
+// chooserBridge(): chooser_atspi.cpp where readers listen over AT-SPI,
+// chooser_uia.cpp on Windows; CMake builds one.
+
+#include <QAccessible>
+
+#include <memory>
+
+class QComboBox;
+
+namespace form {
+
+// What a bridge adds to an editable chooser's accessible object, for as
+// long as that object lives.
+class ChooserBridge {
+public:
+    virtual ~ChooserBridge() = default;
+
+    // An interface the bridge adds to the chooser's, or null.
+    virtual void *interfaceCast(QAccessible::InterfaceType) { return nullptr; }
+};
+
+std::unique_ptr<ChooserBridge> chooserBridge(QComboBox *chooser);
+
+} // namespace form

@@ -1,0 +1,12 @@
+// Pointers on Windows.
+
+#include "pointer_platform.h"
+
+namespace form {
+
+// Qt's windows backend reads a hot spot as QCursor gives it.
+bool hotSpotInDevicePixels() {
+    return false;
+}
+
+} // namespace form
