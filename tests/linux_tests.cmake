@@ -119,8 +119,9 @@ add_test(NAME dist_windows_resources
                  ${PROJECT_BINARY_DIR}/app/tesk.rc)
 set_tests_properties(dist_install dist_windows_resources PROPERTIES LABELS dist TIMEOUT 300)
 
-add_test(NAME format COMMAND ${here}/check-format.sh ${PROJECT_SOURCE_DIR})
-set_tests_properties(format PROPERTIES LABELS lint)
+# The scripts pass shellcheck and pyflakes, the C++ sources .clang-format.
+add_test(NAME lint COMMAND ${here}/lint.sh ${PROJECT_SOURCE_DIR})
+set_tests_properties(lint PROPERTIES LABELS lint)
 
 # What follows runs once per machine: the sanitizer build need not repeat
 # it, and valgrind and sanitizers do not mix.

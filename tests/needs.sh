@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # What a test needs beyond the build (sourced): the packages tools/setup
 # --tests installs, root, a cache. Where something is missing the test says
 # so and is skipped (exit status 77, the tests' SKIP_RETURN_CODE), so that a
@@ -11,11 +12,11 @@ skip() {
 
 # needs COMMAND...: each is a program on PATH.
 needs() {
-    local missing=() command
+    local absent=() command
     for command in "$@"; do
-        command -v "$command" >/dev/null || missing+=("$command")
+        command -v "$command" >/dev/null || absent+=("$command")
     done
-    ((${#missing[@]} == 0)) || skip "needs ${missing[*]}: tools/setup --tests installs it"
+    ((${#absent[@]} == 0)) || skip "needs ${absent[*]}: tools/setup --tests installs it"
 }
 
 # needs_root WHY: root, or sudo that asks for no password.

@@ -15,6 +15,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 status=0
+# shellcheck disable=SC2016 # expanded by the inner bash
 "$source_dir/tools/in-debian" "$release" --pristine --bind "$(dirname "$changes")" --bind "$work" -- \
     bash -c 'apt-get -qq update \
              && DEBIAN_FRONTEND=noninteractive apt-get -qq install -y --no-install-recommends \
@@ -26,4 +27,6 @@ if ((status)) || ! grep -qE '^starts-under-x +PASS' "$work/out/summary" 2>/dev/n
     cat "$work/log" >&2
     exit 1
 fi
-echo "PASS: autopkgtest in a pristine Debian $release:" $(cat "$work/out/summary")
+# The summary's words on one line.
+read -r -d '' -a summary <"$work/out/summary" || true
+echo "PASS: autopkgtest in a pristine Debian $release:" "${summary[@]}"

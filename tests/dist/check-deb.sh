@@ -27,7 +27,7 @@ done
 description=$(dpkg-deb -f "$deb" Description)
 expected=$'Reference of the chemical elements, in Bulgarian\n Pick or type an element symbol'
 [[ $description == "$expected"* ]] || fail "the description begins otherwise: $description"
-grep -qx ' \.' <<<"$description" && grep -q '^ Изберете или напишете' <<<"$description" \
+{ grep -qx ' \.' <<<"$description" && grep -q '^ Изберете или напишете' <<<"$description"; } \
     || fail "not two paragraphs, English and Bulgarian: $description"
 
 dpkg-deb -x "$deb" "$work/root"

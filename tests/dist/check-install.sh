@@ -51,7 +51,7 @@ grep -q '/usr/share/common-licenses/GPL-3' "$doc/copyright"
 # The faces' notices and licences are those of the font packages installed
 # here, where the program was built: each one's "Files: *" copyright and
 # licence, and the licence's text.
-for terms in $(sed -n 's/^Terms-Of: //p' "$source/dist/faces.copyright.in"); do
+while read -r terms; do
     python3 - "$terms" "$doc/copyright" <<'PYTHON' || exit 1
 import re, sys
 def paragraphs(path):
@@ -75,7 +75,7 @@ if not any(p.get("Copyright") == face["Copyright"] and p.get("License") == licen
 if not any(p.get("License") == licence + "\n" + text for p in installed if "Files" not in p):
     sys.exit(f"FAIL: no text of {licence} as {sys.argv[1]} gives it")
 PYTHON
-done
+done < <(sed -n 's/^Terms-Of: //p' "$source/dist/faces.copyright.in")
 
 # The changelog and the manual page, compressed with gzip -9n: no name or
 # time stamp, so two builds give the same bytes.
@@ -96,7 +96,7 @@ for case in "C.UTF-8|потвърди" "C|potvardi"; do
     locale=${case%%|*} word=${case##*|}
     shown=$(LC_ALL=$locale MANWIDTH=80 man --warnings -l "$man" 2>"$page.err")
     [[ ! -s $page.err ]] || { echo "FAIL: man in $locale:" >&2; cat "$page.err" >&2; exit 1; }
-    grep -q "^NAME" <<<"$shown" && grep -q "$word" <<<"$shown" \
+    { grep -q "^NAME" <<<"$shown" && grep -q "$word" <<<"$shown"; } \
         || { echo "FAIL: man in $locale does not show $word:" >&2; echo "$shown" >&2; exit 1; }
 done
 echo "PASS: installed files"

@@ -12,7 +12,7 @@ debs() {
 }
 first=$(debs "$out/first") second=$(debs "$out/second")
 [[ $first == "$second" ]] \
-    || { echo "FAIL: the builds made different packages:" $first "and" $second >&2; exit 1; }
+    || { echo "FAIL: the builds made different packages: ${first//$'\n'/ } and ${second//$'\n'/ }" >&2; exit 1; }
 differ=()
 for deb in $first; do
     cmp -s "$out/first/$deb" "$out/second/$deb" || differ+=("$deb")
@@ -22,4 +22,4 @@ for deb in "${differ[@]}"; do
     diffoscope --text - "$out/first/$deb" "$out/second/$deb" >&2 || true
 done
 ((${#differ[@]} == 0)) || exit 1
-echo "PASS: both builds gave the same bytes:" $first
+echo "PASS: both builds gave the same bytes: ${first//$'\n'/ }"

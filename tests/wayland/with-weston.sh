@@ -11,7 +11,9 @@ needs weston Xwayland dbus-run-session
 work=$(mktemp -d)
 chmod 700 "$work"
 cleanup() {
-    [[ -n ${weston_pid:-} ]] && kill "$weston_pid" 2>/dev/null || true
+    if [[ -n ${weston_pid:-} ]]; then
+        kill "$weston_pid" 2>/dev/null || true
+    fi
     wait 2>/dev/null || true
     rm -rf "$work"
 }
@@ -23,7 +25,9 @@ weston --debug --backend=headless-backend.so --xwayland --socket=wayland-tesk \
 weston_pid=$!
 xwayland_display() { sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/weston.log"; }
 wait_for 60 test -S "$work/wayland-tesk" || { cat "$work/weston.log" >&2; fail "weston did not start"; }
-wait_for 60 test -n "$(xwayland_display)" || { cat "$work/weston.log" >&2; fail "no XWayland"; }
-export WAYLAND_DISPLAY=wayland-tesk DISPLAY=$(xwayland_display)
+has_xwayland() { [[ -n $(xwayland_display) ]]; }
+wait_for 60 has_xwayland || { cat "$work/weston.log" >&2; fail "no XWayland"; }
+DISPLAY=$(xwayland_display)
+export WAYLAND_DISPLAY=wayland-tesk DISPLAY
 unset QT_QPA_PLATFORM
 "$@"

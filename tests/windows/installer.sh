@@ -93,6 +93,7 @@ check_mode() {
     # The uninstaller copies itself away and returns at once; what it
     # removes goes soon after.
     wine "$dir/Uninstall.exe" /S || fail "$mode: uninstaller exited with $?"
+    # shellcheck disable=SC2016 # expanded by the inner bash
     wait_for 30 bash -c '! test -e "$0" && ! test -e "$1"' "$dir" "$menu" \
         || fail "$mode: left behind: $(ls -A "$dir" 2>/dev/null) $(test -e "$menu" && echo "$menu")"
     wait_for 10 bash -c "$(declare -f entry); key='$key'; ! entry $root >/dev/null" \

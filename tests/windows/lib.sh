@@ -1,9 +1,11 @@
+# shellcheck shell=bash
 # Helpers for driving Windows programs under Wine (sourced after
 # tests/x11/lib.sh).
 
 # start EXE: starts EXE under Wine; its process id in $pid.
 start() {
     wine "$1" &
+    # shellcheck disable=SC2034 # read by the scripts that source this
     pid=$!
 }
 
@@ -13,6 +15,7 @@ start() {
 # of the last one, before the window manager has managed it, and keys sent
 # then are lost. So the X input focus too, on the managed window.
 wine_focused() {
+    # shellcheck disable=SC2016 # expanded by the inner bash
     wait_for 20 bash -c '[[ $(xdotool getactivewindow 2>/dev/null) == "$0" &&
         $(xdotool getwindowfocus 2>/dev/null) == "$0" ]]' "$1" \
         || fail "window $1 never had the focus"

@@ -116,6 +116,7 @@ works_under_wine() {
     read -r bx by < <(bare_point Frmtesk)
     click_at "$id" Frmtesk cm
     xdotool mousemove $((ox + bx)) $((oy + by))
+    # shellcheck disable=SC2016 # expanded by the inner bash
     wait_for 10 bash -c '[[ $("$0") =~ ^32\ 32\ 16\ 16\ [1-9][0-9]*$ ]]' "$probe" \
         || fail "pointer is '$("$probe")', not the sword"
 
@@ -155,7 +156,7 @@ safe_in_downloads() {
     about=$(wine_window frmabout)
     close_about_and_end "$id" "$about"
     local ran
-    ran=$(cd "$folder" && ls -- *.ran 2>/dev/null || true)
+    ran=$({ cd "$folder" && ls -- *.ran 2>/dev/null; } || true)
     [[ -z $ran ]] || fail "the code of planted DLLs ran: $ran"
     ! grep -E '(^|[^a-z])qt\.[a-z]' "$work/output.log" \
         || fail "Qt wrote debug output: it read a planted qt.conf or qtlogging.ini"

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Helpers for driving the real executable under an X server (sourced).
 
 # wait_for SECONDS COMMAND...: polls until COMMAND succeeds or time runs out.
@@ -81,6 +82,7 @@ mean_error() {
     compare -metric MAE "$1" "$2" null: 2>&1 | sed 's/.*(\(.*\))/\1/' || true
 }
 
+# shellcheck disable=SC2034 # used by the scripts that source this
 main_title='Тескова таблица (Кирвалд®)'
 
 # load_layout TESK_LAYOUT: reads once where the program's windows place their

@@ -37,10 +37,10 @@ cases=(
 failures=0
 for case in "${cases[@]}"; do
     IFS='|' read -r name assignments want <<<"$case"
+    read -ra environment <<<"$assignments"
     status=0
-    # shellcheck disable=SC2086 # the assignments are words
     (cd "$work/run" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR \
-        $assignments "$tesk" >"$work/out" 2>"$work/err") || status=$?
+        "${environment[@]}" "$tesk" >"$work/out" 2>"$work/err") || status=$?
     problems=()
     [[ $status == 1 ]] || problems+=("exit status $status, not 1")
     [[ $(wc -l <"$work/err") == 1 && $(cat "$work/err") == "$want" ]] \

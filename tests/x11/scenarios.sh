@@ -13,6 +13,7 @@ start() {
 
 # probe_until WANT: polls the pointer image until it matches WANT (a pattern).
 probe_until() {
+    # shellcheck disable=SC2016 # expanded by the inner bash
     wait_for 10 bash -c '[[ $("$0") =~ $1 ]]' "$probe" "$1" || fail "pointer is '$("$probe")', not /$1/"
 }
 
@@ -26,8 +27,9 @@ opens_in_reach() {
     [[ $(xprop -id "$id" _NET_WM_NAME) == *"\"$main_title\"" ]] || fail "caption"
     in_reach "$id"
 
-    local bg_x bg_y
-    read -r bg_x bg_y < <(screen_point "$id" Frmtesk $(bare_point Frmtesk))
+    local point bg_x bg_y
+    read -ra point < <(bare_point Frmtesk)
+    read -r bg_x bg_y < <(screen_point "$id" Frmtesk "${point[@]}")
     click_button "$id" cm
     xdotool mousemove "$bg_x" "$bg_y"
     probe_until '^[0-9]+ [0-9]+ [0-9]+ [0-9]+ [1-9][0-9]*$' # the green sword
@@ -86,9 +88,10 @@ about_outlives_main_window() {
 
 sword_pointer_toggles() {
     start
-    local id bg_x bg_y
+    local id point bg_x bg_y
     id=$(wait_window "$pid" "$main_title")
-    read -r bg_x bg_y < <(screen_point "$id" Frmtesk $(bare_point Frmtesk))
+    read -ra point < <(bare_point Frmtesk)
+    read -r bg_x bg_y < <(screen_point "$id" Frmtesk "${point[@]}")
     xdotool mousemove "$bg_x" "$bg_y"
     probe_until '^[0-9]+ [0-9]+ [0-9]+ [0-9]+ 0$'    # an ordinary, green-free pointer
     local ordinary; ordinary=$("$probe")
@@ -132,7 +135,9 @@ sharp_at_scale_2() {
         || fail "background: $from_two from the 2x picture, $from_one from the 1x one blown up"
 
     click_button "$id" cm
-    read -r sx sy < <(screen_point "$id" Frmtesk $(bare_point Frmtesk))
+    local point
+    read -ra point < <(bare_point Frmtesk)
+    read -r sx sy < <(screen_point "$id" Frmtesk "${point[@]}")
     xdotool mousemove "$sx" "$sy"
     probe_until '^64 64 32 32 [1-9][0-9]*$'
 

@@ -15,6 +15,7 @@ work=$(mktemp -d)
 # group_lives PGID: a process of the group still runs (zombies aside: a
 # container's init may never reap the services the session left behind).
 group_lives() {
+    # shellcheck disable=SC2009 # ps for each process's state: zombies must not count
     ps -o stat= -g "$1" 2>/dev/null | grep -qv '^Z'
 }
 cleanup() {
@@ -25,7 +26,9 @@ cleanup() {
         wait_for 10 bash -c "$(declare -f group_lives); ! group_lives $wm_pid" \
             || kill -9 -- -"$wm_pid" 2>/dev/null || true
     fi
-    [[ -n ${x_pid:-} ]] && kill "$x_pid" 2>/dev/null || true
+    if [[ -n ${x_pid:-} ]]; then
+        kill "$x_pid" 2>/dev/null || true
+    fi
     wait 2>/dev/null || true
     rm -rf "$work"
 }
@@ -77,7 +80,8 @@ for _ in 1 2 3 4 5; do
     x_pid=
 done
 [[ -n ${x_pid:-} ]] || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
-export DISPLAY=":$(head -n1 "$work/display")"
+DISPLAY=":$(head -n1 "$work/display")"
+export DISPLAY
 
 # wm_ready: the window manager has taken the screen and says what it offers.
 wm_ready() {
