@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Writes the copyright file of the built program (machine-readable, DEP-5):
 debian/copyright, the source's, with the paragraphs of the faces built into
-the program added from their template. A line "Terms-Of: FILE" of the
+the program added from their template. A field "Terms-Of: FILE" of the
 template stands for the copyright notice and licence of the "Files: *"
 paragraph of FILE, the machine-readable copyright file of the font package
 a face is cut from, as installed where the program is built: it becomes the
@@ -19,46 +19,29 @@ import re
 import subprocess
 import sys
 
-FORMAT = "https://www.debian.org/doc/packaging-manuals/copyright-format/1.0"
+from debian import copyright as dep5
+from debian.deb822 import Deb822
 
 
-def blocks(text):
-    """The paragraphs of a DEP-5 file as written, without comment lines."""
-    text = "\n".join(line for line in text.splitlines() if not line.startswith("#"))
-    return [block for block in re.split(r"\n[ \t]*\n", text.strip()) if block.strip()]
-
-
-def fields(block):
-    """A paragraph's fields, name to value; continuation lines stay in the
-    value as written, with their newlines."""
-    found, name = {}, None
-    for line in block.splitlines():
-        if line[:1] in (" ", "\t") and name:
-            found[name] += "\n" + line
-        else:
-            name, _, value = line.partition(":")
-            found[name] = value.strip()
-    return found
+def read(path):
+    with open(path, encoding="utf-8") as file:
+        return dep5.Copyright(file, strict=True)
 
 
 def terms_of(path):
-    """(Copyright value, licence name, licence text) of the "Files: *"
+    """The copyright notice and licence, with its text, of the "Files: *"
     paragraph of the copyright file at `path`."""
-    with open(path, encoding="utf-8") as file:
-        found = [fields(block) for block in blocks(file.read())]
-    if not found or not found[0].get("Format", "").startswith(FORMAT):
-        sys.exit(f"{path}: not a machine-readable copyright file")
-    main = next((p for p in found if "*" in p.get("Files", "").split()), None)
-    if main is None or "Copyright" not in main or "License" not in main:
-        sys.exit(f"{path}: no Files: * paragraph with Copyright and License")
-    name, _, text = main["License"].partition("\n")
-    if not text:
-        text = next((p["License"].partition("\n")[2] for p in found
-                     if "Files" not in p and p.get("License", "").partition("\n")[0] == name),
-                    "")
-    if not text:
-        sys.exit(f"{path}: no text for the licence {name}")
-    return main["Copyright"], name, text
+    terms = read(path)
+    main = next((p for p in terms.all_files_paragraphs() if "*" in p.files), None)
+    if main is None:
+        sys.exit(f"{path}: no Files: * paragraph")
+    licence = main.license
+    if not licence.text:
+        licence = next((p.license for p in terms.all_license_paragraphs()
+                        if p.license.synopsis == licence.synopsis), licence)
+    if not licence.text:
+        sys.exit(f"{path}: no text for the licence {licence.synopsis}")
+    return main.copyright, licence
 
 
 def static_built_using(copyright_files):
@@ -72,29 +55,23 @@ def static_built_using(copyright_files):
 
 
 def main(source, template, output, *options):
-    with open(source, encoding="utf-8") as file:
-        own = blocks(file.read())
+    written = read(source)
+    texts, used = {}, []
     with open(template, encoding="utf-8") as file:
-        faces = blocks(file.read())
-    header, own_files = own[0], [b for b in own[1:] if b.startswith("Files:")]
-    own_licences = [b for b in own[1:] if not b.startswith("Files:")]
-
-    added, texts, used = [], {}, []
-    for block in faces:
-        lines = []
-        for line in block.splitlines():
-            if line.startswith("Terms-Of:"):
-                path = line.partition(":")[2].strip()
-                copyright, name, text = terms_of(path)
-                lines += [f"Copyright: {copyright}", f"License: {name}"]
-                texts.setdefault(name, text)
-                used.append(path)
-            else:
-                lines.append(line)
-        added.append("\n".join(lines))
-    licences = [f"License: {name}\n{text}" for name, text in texts.items()]
+        faces = list(Deb822.iter_paragraphs(file))
+    for face in faces:
+        path = face["Terms-Of"]
+        copyright, licence = terms_of(path)
+        paragraph = dep5.FilesParagraph.create(face["Files"].split(), copyright,
+                                               dep5.License(licence.synopsis))
+        paragraph.comment = face["Comment"]
+        written.add_files_paragraph(paragraph)
+        texts.setdefault(licence.synopsis, licence)
+        used.append(path)
+    for licence in texts.values():
+        written.add_license_paragraph(dep5.LicenseParagraph.create(licence))
     with open(output, "w", encoding="utf-8") as file:
-        file.write("\n\n".join([header] + own_files + added + own_licences + licences) + "\n")
+        written.dump(file)
 
     if options:
         if options[0] != "--built-using" or len(options) != 2:

@@ -34,48 +34,12 @@ grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo"
 grep -q "<icon type=\"stock\">$id</icon>" "$metainfo"
 grep -q "<project_license>GPL-3.0-or-later</project_license>" "$metainfo"
 
-# The copyright file, machine-readable: every licence a paragraph names has
-# its text in a stand-alone paragraph, or a pointer to Debian's copy.
+# The copyright file, machine-readable, every licence with its text, the
+# faces' notices and licences those of the font packages installed here,
+# where the program was built.
 doc=$prefix/usr/share/doc/tesk
-head -n1 "$doc/copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/'
-missing=$(awk '
-    /^$/ { paragraph = 0; next }
-    !paragraph { paragraph = 1; files = 0 }
-    /^Files:/ { files = 1 }
-    /^License:/ { name = $2; if (files) named[name] = 1; else { standalone = name; next } }
-    /^ / && standalone != "" && !files { text[standalone] = text[standalone] $0 "\n" }
-    /^[^ ]/ && !/^License:/ { standalone = "" }
-    END { for (n in named) if (length(text[n]) < 200) print n }' "$doc/copyright")
-[[ -z $missing ]] || { echo "FAIL: no licence text for: $missing" >&2; exit 1; }
+"$(dirname "$0")/check_copyright.py" "$doc/copyright" "$source/dist/faces.copyright.in"
 grep -q '/usr/share/common-licenses/GPL-3' "$doc/copyright"
-# The faces' notices and licences are those of the font packages installed
-# here, where the program was built: each one's "Files: *" copyright and
-# licence, and the licence's text.
-while read -r terms; do
-    python3 - "$terms" "$doc/copyright" <<'PYTHON' || exit 1
-import re, sys
-def paragraphs(path):
-    text = open(path, encoding="utf-8").read()
-    for block in re.split(r"\n[ \t]*\n", text.strip()):
-        fields, name = {}, None
-        for line in block.splitlines():
-            if line[:1] == " " and name:
-                fields[name] += "\n" + line.strip()
-            else:
-                name, _, value = line.partition(":")
-                fields[name] = value.strip()
-        yield fields
-font, installed = list(paragraphs(sys.argv[1])), list(paragraphs(sys.argv[2]))
-face = next(p for p in font if p.get("Files") == "*")
-licence = face["License"].split("\n")[0]
-text = face["License"].partition("\n")[2] or next(
-    p["License"].partition("\n")[2] for p in font if "Files" not in p and p.get("License", "").startswith(licence))
-if not any(p.get("Copyright") == face["Copyright"] and p.get("License") == licence for p in installed):
-    sys.exit(f"FAIL: no paragraph with the copyright and licence of {sys.argv[1]}")
-if not any(p.get("License") == licence + "\n" + text for p in installed if "Files" not in p):
-    sys.exit(f"FAIL: no text of {licence} as {sys.argv[1]} gives it")
-PYTHON
-done < <(sed -n 's/^Terms-Of: //p' "$source/dist/faces.copyright.in")
 
 # The changelog and the manual page, compressed with gzip -9n: no name or
 # time stamp, so two builds give the same bytes.

@@ -1,11 +1,12 @@
 #!/bin/bash
-# Builds the source and binary packages twice with dpkg-buildpackage, each
-# from a clean copy of the source tree (the files git knows of, committed or
-# not, and no build tree): first with the tests, then with the nocheck
-# profile in another folder, under another umask, time zone and locale. The
-# tests of the package check what it leaves:
-#   OUT_DIR/first/tesk_VERSION*, OUT_DIR/second/tesk_VERSION*   the packages
-#   OUT_DIR/first.log, OUT_DIR/second.log                        the build logs
+# Builds the source and binary packages with dpkg-buildpackage, with the
+# tests, from a clean copy of the source tree (the files git knows of,
+# committed or not, and no build tree); keeps that copy for the build
+# without the tests (check-reproducible.sh). The tests of the package check
+# what it leaves:
+#   OUT_DIR/first/tesk_VERSION*   the packages
+#   OUT_DIR/first.log             the build log
+#   OUT_DIR/tree                  the copy of the source tree
 #   make-packages.sh VERSION SOURCE_DIR OUT_DIR
 set -euo pipefail
 version=$1 source=$2 out=$3
@@ -50,12 +51,10 @@ build() {
     fi
 }
 build first tesk 0022 UTC C.UTF-8 "parallel=2"
-build second "tesk-$version" 0077 Pacific/Kiritimati C "nocheck parallel=2" -Pnocheck
+copy_tree "$out/tree"
 
-for name in first second; do
-    changes=$out/$name/tesk_${version}_$(dpkg-architecture -qDEB_HOST_ARCH).changes
-    [[ -f $changes ]] || fail "no $changes"
-done
+changes=$out/first/tesk_${version}_$(dpkg-architecture -qDEB_HOST_ARCH).changes
+[[ -f $changes ]] || fail "no $changes"
 # The source package holds those files, no more and no fewer: none is lost to
 # a pattern of debian/source/options. (dpkg-source leaves .gitignore out.)
 expected=$(tr '\0' '\n' <"$out/files" | grep -vx '.gitignore' | sort)
@@ -64,15 +63,9 @@ if [[ $shipped != "$expected" ]]; then
     diff <(echo "$expected") <(echo "$shipped") >&2 || true
     fail "the source package's files (>) are not the tree's (<)"
 fi
-# The first build ran the in-process tests; the second, with nocheck, built
-# none and asked for neither Qt Test nor the X libraries.
+# The build ran the in-process tests.
 grep -qE '^100% tests passed, 0 tests failed out of [1-9]' "$out/first.log" \
-    || fail "the first build ran no tests"
-cache=$(echo "$out/second/tesk-$version"/obj-*/CMakeCache.txt)
-grep -qx 'BUILD_TESTING:BOOL=OFF' "$cache" || fail "nocheck did not turn the tests off"
-! grep -qE '^(Qt6Test_DIR|X11_X11_INCLUDE_PATH):' "$cache" \
-    || fail "the build without tests looked for Qt Test or X11"
-! grep -q 'ctest' "$out/second.log" || fail "the build without tests ran tests"
-# The build trees are no longer needed; a failed build keeps them.
-rm -rf "$out/first/tesk" "$out/second/tesk-$version" "$out/files"
-echo "PASS: the Debian packages built twice"
+    || fail "the build ran no tests"
+# The build tree is no longer needed; a failed build keeps it.
+rm -rf "$out/first/tesk" "$out/files"
+echo "PASS: the Debian packages built"
