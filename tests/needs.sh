@@ -23,3 +23,9 @@ needs() {
 needs_root() {
     ((EUID == 0)) || sudo -n true 2>/dev/null || skip "needs root or sudo without a password: $1"
 }
+
+# rm_as_root PATH...: removes the files and folders, root's too, as a
+# command run as root (tools/in-debian) leaves them; after needs_root.
+rm_as_root() {
+    rm -rf "$@" 2>/dev/null || sudo -n rm -rf "$@"
+}

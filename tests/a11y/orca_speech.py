@@ -21,6 +21,7 @@ said once.
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -113,6 +114,12 @@ def fail(message):
     sys.exit(1)
 
 
+def exit_on_signal(number, _frame):
+    """Ends by SystemExit, through the finally that ends Orca and the
+    program and removes the home."""
+    sys.exit(128 + number)
+
+
 class Speech:
     """What Orca has said so far, from its debug log, as one stream of words:
     the utterances joined, stripped of the punctuation Orca ends a phrase or
@@ -179,11 +186,10 @@ def main():
     if not shutil.which("orca"):
         print("SKIP: needs orca: tools/setup --tests installs it", file=sys.stderr)
         sys.exit(77)
+    for number in (signal.SIGTERM, signal.SIGHUP):
+        signal.signal(number, exit_on_signal)
     home = tempfile.mkdtemp(prefix="orca-home-")
     prefs = os.path.join(home, "orca")
-    os.makedirs(prefs)
-    with open(os.path.join(prefs, "orca-customizations.py"), "w") as f:
-        f.write(CUSTOMIZATIONS)
     log = os.path.join(home, "orca-debug.log")
     env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
                XDG_DATA_HOME=os.path.join(home, ".local", "share"),
@@ -191,6 +197,9 @@ def main():
     speech = Speech(log)
     processes = []
     try:
+        os.makedirs(prefs)
+        with open(os.path.join(prefs, "orca-customizations.py"), "w") as f:
+            f.write(CUSTOMIZATIONS)
         # Orca's own words (roles, states) in English, whatever the locale.
         orca_env = dict(env, LC_ALL="C.UTF-8", LANGUAGE="")
         processes.append(subprocess.Popen(["orca", "-u", prefs, "--debug-file", log],
@@ -213,7 +222,8 @@ def main():
             except subprocess.TimeoutExpired:
                 process.kill()
                 process.wait()
-        if os.environ.get("TESK_KEEP_ORCA_LOG"):
+        # (No log where Orca never started: the home goes all the same.)
+        if os.environ.get("TESK_KEEP_ORCA_LOG") and os.path.exists(log):
             shutil.copy(log, os.environ["TESK_KEEP_ORCA_LOG"])
         shutil.rmtree(home, ignore_errors=True)
     print("PASS: what Orca says")

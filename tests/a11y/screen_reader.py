@@ -12,6 +12,7 @@ and, in "keyboard" mode, the About window's text boxes. Prints what it found
 and exits non-zero on the first difference.
 """
 import os
+import signal
 import subprocess
 import sys
 import time
@@ -52,6 +53,11 @@ ABOUT = {
 def fail(message):
     print("FAIL: " + message, file=sys.stderr)
     sys.exit(1)
+
+
+def exit_on_signal(number, _frame):
+    """Ends by SystemExit, through the finally that ends the program."""
+    sys.exit(128 + number)
 
 
 def pump(seconds=0.05):
@@ -114,6 +120,8 @@ def check(table, found, shown, moment):
 
 
 def main():
+    for number in (signal.SIGTERM, signal.SIGHUP):
+        signal.signal(number, exit_on_signal)
     mode, tesk, layout_tool = sys.argv[1:4]
     layout = [line.split() for line in subprocess.run(
         [layout_tool], capture_output=True, text=True, check=True).stdout.splitlines()]

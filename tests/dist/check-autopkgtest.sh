@@ -12,16 +12,22 @@ needs mmdebstrap
 needs_root "the autopkgtest runs in a Debian chroot"
 release=$(. /etc/os-release && echo "$VERSION_ID")
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# The run in the chroot, should this script end before it, and what it
+# wrote as root.
+trap 'kill "${pid:-}" 2>/dev/null || true; wait 2>/dev/null || true; rm_as_root "$work"' EXIT
 
 status=0
+# In the background, for the trap; nothing to read on standard input, so
+# that sudo asks for no password there.
 # shellcheck disable=SC2016 # expanded by the inner bash
 "$source_dir/tools/in-debian" "$release" --pristine --bind "$(dirname "$changes")" --bind "$work" -- \
     bash -c 'apt-get -qq update \
              && DEBIAN_FRONTEND=noninteractive apt-get -qq install -y --no-install-recommends \
                     autopkgtest >/dev/null \
              && autopkgtest --output-dir "$2/out" "$1" -- null' \
-    inside "$changes" "$work" >"$work/log" 2>&1 || status=$?
+    inside "$changes" "$work" </dev/null >"$work/log" 2>&1 &
+pid=$!
+wait "$pid" || status=$?
 if ((status)) || ! grep -qE '^starts-under-x +PASS' "$work/out/summary" 2>/dev/null; then
     echo "FAIL: autopkgtest in a pristine Debian $release (exit status $status):" >&2
     cat "$work/log" >&2

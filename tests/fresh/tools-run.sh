@@ -12,15 +12,17 @@ needs mmdebstrap git
 needs_root "a chroot is made for it"
 release=$1 source=$2
 work=$(mktemp -d)
-trap 'kill "${pid:-}" 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work"' EXIT
+# tools/run, and what it built as root in the copy.
+trap 'kill "${pid:-}" 2>/dev/null || true; wait 2>/dev/null || true; rm_as_root "$work"' EXIT
 
 # The tree's files, committed or not, as a clone of it would hold them.
 mkdir "$work/tesk"
 git -C "$source" ls-files -z --cached --others --exclude-standard \
     | tar -C "$source" --null --ignore-failed-read -T - -cf - 2>/dev/null | tar -C "$work/tesk" -xf -
 
+# Nothing to read on standard input: sudo asks for no password there.
 "$(dirname "$0")/../../tools/in-debian" "$release" --pristine --x-server --bind "$work/tesk" -- \
-    "$work/tesk/tools/run" >"$work/log" 2>&1 &
+    "$work/tesk/tools/run" </dev/null >"$work/log" 2>&1 &
 pid=$!
 
 # Setting up and building take minutes. The program runs inside the

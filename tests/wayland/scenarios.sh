@@ -5,6 +5,8 @@
 set -euo pipefail
 source "$(dirname "$0")/../x11/lib.sh"
 scenario=$1 tesk=$2
+# The program goes on every way out, a failure too.
+trap end_started EXIT
 
 # toplevel TITLE: "left top right bottom" of Weston's view of the window
 # titled TITLE (its decorations and shadow included), and how the window
@@ -32,6 +34,7 @@ output() {
 centred_through_xwayland() {
     "$tesk" &
     local pid=$! left top right bottom width height
+    started+=("$pid")
     wait_window "$pid" "$main_title" >/dev/null # an X window: through XWayland
     wait_for 20 has_toplevel "$main_title" || fail "Weston shows no window"
     read -r left top right bottom < <(toplevel "$main_title")
@@ -48,6 +51,7 @@ centred_through_xwayland() {
 in_reach_under_gnome() {
     "$tesk" &
     local pid=$!
+    started+=("$pid")
     in_reach "$(wait_window "$pid" "$main_title")"
     kill "$pid"
 }
@@ -56,6 +60,7 @@ in_reach_under_gnome() {
 runs_on_wayland() {
     QT_QPA_PLATFORM=wayland "$tesk" &
     local pid=$!
+    started+=("$pid")
     wait_for 20 has_toplevel "$main_title" || fail "Weston shows no window"
     ! window_of "$pid" "$main_title" >/dev/null || fail "the window went through XWayland"
     still_running "$pid"

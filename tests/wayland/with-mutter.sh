@@ -16,6 +16,19 @@ fi
 
 work=$(mktemp -d)
 chmod 700 "$work"
+cleanup() {
+    # The D-Bus session with what runs in it (mutter ends with it, the
+    # command ends what it started), then mutter should it have outlived
+    # the session, all gone before their runtime folder is.
+    if [[ -n ${session_pid:-} ]]; then
+        end_group "$session_pid"
+    fi
+    if [[ -s $work/mutter.pid ]]; then
+        end_group "$(cat "$work/mutter.pid")"
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
 export XDG_RUNTIME_DIR=$work HOME=$work
 # XWayland's display, once mutter has started it.
 x_display() { sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$XDG_RUNTIME_DIR/mutter.log"; }
@@ -26,8 +39,11 @@ inside() {
     setsid mutter --headless --wayland --virtual-monitor "$screen" --wayland-display=wayland-tesk \
         >"$XDG_RUNTIME_DIR/mutter.log" 2>&1 &
     local mutter_pid=$!
-    trap 'kill -- -$mutter_pid 2>/dev/null; wait_for 10 bash -c "! kill -0 -- -$mutter_pid 2>/dev/null" \
-              || kill -9 -- -$mutter_pid 2>/dev/null' EXIT
+    # (Its number for the script's cleanup too, should this shell not get
+    # to end it.)
+    echo "$mutter_pid" >"$XDG_RUNTIME_DIR/mutter.pid"
+    # shellcheck disable=SC2064 # the number now
+    trap "end_group $mutter_pid" EXIT
     wait_for 60 test -S "$XDG_RUNTIME_DIR/wayland-tesk" || { cat "$XDG_RUNTIME_DIR/mutter.log" >&2; fail "mutter did not start"; }
     wait_for 60 has_x_display || { cat "$XDG_RUNTIME_DIR/mutter.log" >&2; fail "no XWayland"; }
     # XWayland lets in the clients of mutter's authority file.
@@ -38,7 +54,10 @@ inside() {
     unset QT_QPA_PLATFORM
     "$@"
 }
-trap 'rm -rf "$work"' EXIT
-env -u QT_SCALE_FACTOR dbus-run-session -- \
-    bash -c "$(declare -f wait_for fail x_display has_x_display inside); inside \"\$@\"" inside \
-    env ${QT_SCALE_FACTOR:+QT_SCALE_FACTOR=$QT_SCALE_FACTOR} "$@"
+# The session a process group of its own, in the background: the cleanup
+# ends all of it on every way out, a signal too.
+setsid env -u QT_SCALE_FACTOR dbus-run-session -- \
+    bash -c "$(declare -f wait_for fail group_lives end_group x_display has_x_display inside); inside \"\$@\"" \
+    inside env ${QT_SCALE_FACTOR:+QT_SCALE_FACTOR=$QT_SCALE_FACTOR} "$@" <&0 &
+session_pid=$!
+wait "$session_pid"

@@ -11,6 +11,11 @@ needs weston Xwayland dbus-run-session
 work=$(mktemp -d)
 chmod 700 "$work"
 cleanup() {
+    # The command first, should a signal end this script before it, and
+    # all it started, given time to end what they started.
+    if [[ -n ${command_pid:-} ]]; then
+        end_group "$command_pid" 30
+    fi
     if [[ -n ${weston_pid:-} ]]; then
         kill "$weston_pid" 2>/dev/null || true
     fi
@@ -30,4 +35,9 @@ wait_for 60 has_xwayland || { cat "$work/weston.log" >&2; fail "no XWayland"; }
 DISPLAY=$(xwayland_display)
 export WAYLAND_DISPLAY=wayland-tesk DISPLAY
 unset QT_QPA_PLATFORM
-"$@"
+# A process group of its own, in the background, so that the cleanup can
+# end it with all it started (a D-Bus session's daemon too) on a signal;
+# with this script's standard input, as in the foreground.
+setsid "$@" <&0 &
+command_pid=$!
+wait "$command_pid"

@@ -11,6 +11,9 @@ source "$here/lib.sh"
 version=$1 setup=$2 exe=$3
 name='Тескова таблица'
 key='Software\Microsoft\Windows\CurrentVersion\Uninstall\bg.tesk.Tesk'
+# A work folder; it and the program started go on every way out.
+work=$(mktemp -d)
+trap 'end_started; rm -rf "$work"' EXIT
 
 # unix_path WINDOWS_PATH
 unix_path() { winepath -u "$1" 2>/dev/null; }
@@ -20,10 +23,9 @@ folder() { unix_path "$(wine cmd /c echo "%$1%" 2>/dev/null | tr -d '\r')"; }
 # entry ROOT: the uninstall entry under ROOT (HKLM or HKCU), in UTF-8, as
 # reg export writes it: '"Name"="text"' or '"Name"=dword:00000001' a line,
 # backslashes doubled. (wine reg query prints it in the console's code
-# page, which has no Cyrillic.)
+# page, which has no Cyrillic.) Exported into the work folder.
 entry() {
-    local file
-    file=$(mktemp --suffix=.reg)
+    local file=$work/entry.reg
     wine reg export "$1\\$key" "$(winepath -w "$file")" /y >/dev/null 2>&1 \
         && iconv -f UTF-16 -t UTF-8 "$file" | tr -d '\r'
     local status=$?
@@ -96,7 +98,7 @@ check_mode() {
     # shellcheck disable=SC2016 # expanded by the inner bash
     wait_for 30 bash -c '! test -e "$0" && ! test -e "$1"' "$dir" "$menu" \
         || fail "$mode: left behind: $(ls -A "$dir" 2>/dev/null) $(test -e "$menu" && echo "$menu")"
-    wait_for 10 bash -c "$(declare -f entry); key='$key'; ! entry $root >/dev/null" \
+    wait_for 10 bash -c "$(declare -f entry); key='$key' work='$work'; ! entry $root >/dev/null" \
         || fail "$mode: the uninstall entry stayed"
     wine reg query "HKLM\\Software\\bg.tesk.Tesk" >/dev/null 2>&1 && fail "$mode: a key left behind"
     echo "PASS: installed and removed per $mode"

@@ -2,11 +2,13 @@
 # Helpers for driving Windows programs under Wine (sourced after
 # tests/x11/lib.sh).
 
-# start EXE: starts EXE under Wine; its process id in $pid.
+# start EXE: starts EXE under Wine; its process id in $pid, and in
+# $started, for the script's end_started.
 start() {
     wine "$1" &
     # shellcheck disable=SC2034 # read by the scripts that source this
     pid=$!
+    started+=("$pid")
 }
 
 # wine_focused ID: waits until the window has the keyboard focus, which

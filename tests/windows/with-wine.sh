@@ -14,8 +14,23 @@ inside() {
     # No Mono or Gecko dialogs; no menu entries written into the real home
     # for the shortcuts an installer makes.
     export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-    # wine stops its server as it leaves; so does a crash, eventually.
-    trap 'wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
+    # The server's folder for the prefix, which Debian's Wine makes in
+    # $TMPDIR/wine-XXXXXX, named for the prefix's device and inode.
+    server=$(printf 'server-%x-%x' "$(stat -c %d "$WINEPREFIX")" "$(stat -c %i "$WINEPREFIX")")
+    # wine stops its server as it leaves; so does a crash, eventually. The
+    # command, should a signal end this shell before it, and every Wine
+    # program go before the prefix and the server's folder.
+    # shellcheck disable=SC2317 # run by the trap below
+    leave() {
+        end_started
+        wineserver -k 2>/dev/null || true
+        rm -rf "$WINEPREFIX"
+        local dir
+        for dir in "${TMPDIR:-/tmp}"/wine-*/"$server"; do
+            [[ ! -e $dir ]] || rm -rf "${dir%/*}"
+        done
+    }
+    trap leave EXIT
     # xdotool types Cyrillic into a Wine window only with a Cyrillic layout
     # set before Wine starts.
     setxkbmap -layout us,bg
@@ -24,6 +39,8 @@ inside() {
     # leaving them to the window manager.
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null 2>&1
     wineserver -w
-    "$@"
+    "$@" <&0 &
+    started+=("$!")
+    wait "$!"
 }
 "$x11/with-x-server.sh" bash -c "$(declare -f inside); x11='$x11'; inside \"\$@\"" inside "$@"

@@ -11,7 +11,7 @@ case=$1 tesk=$2
 load_layout "$3"
 here=$(cd "$(dirname "$0")/.." && pwd)
 shots=$(mktemp -d)
-trap 'rm -rf "$shots"' EXIT
+trap 'end_started; rm -rf "$shots"' EXIT
 
 # colours X Y W H: how many colours that part of the screen shows.
 colours() {
@@ -31,6 +31,7 @@ shows_a_name() {
 shoot() {
     "$tesk" &
     local pid=$! id about x y w h cw ch
+    started+=("$pid")
     id=$(wait_window "$pid" "$main_title")
     xdotool type --delay 20 Fe
     click_button "$id" cmdok

@@ -15,6 +15,39 @@ fail() {
     exit 1
 }
 
+# The processes a script starts in the background, which it adds to
+# $started, for end_started to end from the script's EXIT trap on every
+# way out: the end, a failure, an error under set -e, a signal.
+started=()
+
+# end_started: ends those processes of $started that still run as this
+# shell's children (not another process given the number of one that has
+# ended): TERM, then KILL for one still there after 10 s.
+end_started() {
+    local pid
+    for pid in "${started[@]}"; do
+        [[ $(ps -o ppid= -p "$pid" 2>/dev/null) -eq $$ ]] || continue
+        kill "$pid" 2>/dev/null || continue
+        wait_for 10 bash -c "! kill -0 $pid 2>/dev/null" || kill -9 "$pid" 2>/dev/null || true
+    done
+}
+
+# group_lives PGID: a process of the group still runs (zombies aside: a
+# container's init may never reap the services a session left behind).
+group_lives() {
+    # shellcheck disable=SC2009 # ps for each process's state: zombies must not count
+    ps -o stat= -g "$1" 2>/dev/null | grep -qv '^Z'
+}
+
+# end_group PGID [SECONDS]: ends a process group started with setsid (a
+# program with the helpers it starts), KILL for what still runs after
+# SECONDS (10 by default).
+end_group() {
+    kill -- -"$1" 2>/dev/null || return 0
+    wait_for "${2:-10}" bash -c "$(declare -f group_lives); ! group_lives $1" \
+        || kill -9 -- -"$1" 2>/dev/null || true
+}
+
 # window_of PID TITLE: the id of PID's visible window titled exactly TITLE.
 window_of() {
     local id

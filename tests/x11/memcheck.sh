@@ -10,11 +10,12 @@ needs valgrind
 source_dir=$1 tesk=$2
 load_layout "$3"
 log=$(mktemp)
-trap 'rm -f "$log"' EXIT
+trap 'end_started; rm -f "$log"' EXIT
 
 valgrind --tool=memcheck --leak-check=full --show-leak-kinds=definite --num-callers=40 \
     --suppressions="$(dirname "$0")/memcheck.supp" --log-file="$log" "$tesk" &
 pid=$!
+started+=("$pid")
 # Under valgrind the program starts many times slower.
 id=$(wait_window "$pid" "$main_title" 180)
 click_button "$id" cmdabout

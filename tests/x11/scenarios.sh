@@ -5,10 +5,15 @@ set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 scenario=$1 tesk=$2 probe=$3
 load_layout "$4"
+# One work folder for the scenario; the programs started and the folder go
+# on every way out.
+work=$(mktemp -d)
+trap 'end_started; rm -rf "$work"' EXIT
 
 start() {
     "$tesk" &
     pid=$!
+    started+=("$pid")
 }
 
 # probe_until WANT: polls the pointer image until it matches WANT (a pattern).
@@ -46,15 +51,14 @@ close_box_ends_process() {
 # What Qt writes to standard error while it opens the display still reaches
 # it: here, that the first platform asked for does not exist.
 start_up_messages_pass_on() {
-    local messages
-    messages=$(mktemp)
+    local messages=$work/messages
     QT_QPA_PLATFORM='nosuchplatform;xcb' "$tesk" 2>"$messages" &
     pid=$!
+    started+=("$pid")
     close_window "$(wait_window "$pid" "$main_title")"
     ends_with 0 "$pid"
     grep -q 'Could not find the Qt platform plugin "nosuchplatform"' "$messages" \
         || fail "Qt's start-up message is lost: $(cat "$messages")"
-    rm -f "$messages"
 }
 
 two_copies_are_independent() {
@@ -111,9 +115,8 @@ sword_pointer_toggles() {
 # window manager icons of 64 px and more.
 sharp_at_scale_2() {
     start
-    local id bx by sx sy work assets
+    local id bx by sx sy assets
     assets=$(cd "$(dirname "$0")/../../assets" && pwd)
-    work=$(mktemp -d)
     id=$(wait_window "$pid" "$main_title")
     local cw ch
     read -r cw ch < <(client_size Frmtesk)
@@ -129,7 +132,6 @@ sharp_at_scale_2() {
     local from_two from_one
     from_two=$(mean_error "$work/seen.png" "$work/two.png")
     from_one=$(mean_error "$work/seen.png" "$work/one-up.png")
-    rm -rf "$work"
     echo "background: $from_two from the 2x picture, $from_one from the 1x one blown up"
     awk -v two="$from_two" -v one="$from_one" 'BEGIN {exit !(two < 0.01 && one > 2 * two)}' \
         || fail "background: $from_two from the 2x picture, $from_one from the 1x one blown up"

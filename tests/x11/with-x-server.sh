@@ -12,19 +12,17 @@ source "$(dirname "$0")/../needs.sh"
 needs Xvfb xdotool xprop xwininfo xdpyinfo wmctrl import dbus-run-session
 
 work=$(mktemp -d)
-# group_lives PGID: a process of the group still runs (zombies aside: a
-# container's init may never reap the services the session left behind).
-group_lives() {
-    # shellcheck disable=SC2009 # ps for each process's state: zombies must not count
-    ps -o stat= -g "$1" 2>/dev/null | grep -qv '^Z'
-}
 cleanup() {
+    # The command first, should a signal end this script before it, and
+    # all it started: they end what they started (their own cleanup, given
+    # time) while the server is still there.
+    if [[ -n ${command_pid:-} ]]; then
+        end_group "$command_pid" 30
+    fi
     # The window manager with its D-Bus session and the services that
     # session started, all gone before their home is.
     if [[ -n ${wm_pid:-} ]]; then
-        kill -- -"$wm_pid" 2>/dev/null || true
-        wait_for 10 bash -c "$(declare -f group_lives); ! group_lives $wm_pid" \
-            || kill -9 -- -"$wm_pid" 2>/dev/null || true
+        end_group "$wm_pid"
     fi
     if [[ -n ${x_pid:-} ]]; then
         kill "$x_pid" 2>/dev/null || true
@@ -101,4 +99,9 @@ if [[ -n $wm ]]; then
     }
 fi
 
-"$@"
+# A process group of its own, in the background, so that the cleanup can
+# end it with all it started (a D-Bus session's daemon too) on a signal;
+# with this script's standard input, as in the foreground.
+setsid "$@" <&0 &
+command_pid=$!
+wait "$command_pid"
