@@ -14,7 +14,7 @@ namespace {
 
 constexpr form::ClientArea clientArea{6780, 5415};
 
-constexpr form::Picture background{u":/assets/about.pixels", u":/assets/about@2x.jpg"};
+constexpr form::Picture background{u":/assets/about", u":/assets/about@2x.jpg"};
 
 constexpr FontDesc sans12{u"MS Sans Serif", 12};
 constexpr FontDesc sans135{u"MS Sans Serif", 13.5};

@@ -22,7 +22,7 @@ void AboutObject::show() {
         bindEvents(shown);
     }
     shown->setWindowState(shown->windowState() & ~Qt::WindowMinimized);
-    shown->show();
+    shown->setVisible(true); // (not full screen where that is a platform's default)
     shown->raise();
     shown->activateWindow();
 }

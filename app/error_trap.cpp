@@ -1,10 +1,10 @@
 #include "error_trap.h"
 
+#include "error_trap_platform.h"
 #include "form/error.h"
 
-#include <QMessageBox>
+#include <QString>
 
-#include <cstdlib>
 #include <exception>
 #include <new>
 
@@ -14,13 +14,8 @@ namespace app {
 
 namespace {
 
-[[noreturn]] void report(const form::Error &error) noexcept {
-    QMessageBox box(QMessageBox::Critical, title(),
-                    u"Грешка %1:\n\n%2"_s.arg(error.number).arg(error.description));
-    box.exec();
-    // Nothing more runs: no window is closed one by one, the About window
-    // goes with the process.
-    std::_Exit(EXIT_FAILURE);
+void report(const form::Error &error) noexcept {
+    reportAndEnd(title(), u"Грешка %1:\n\n%2"_s.arg(error.number).arg(error.description));
 }
 
 } // namespace

@@ -11,7 +11,8 @@ QString title();
 
 // The program-wide error trap. Runs `command`; if it fails, shows one
 // message box with the error's number and description and ends the process
-// with a non-zero status. No exception gets past it into Qt's event loop.
+// with a non-zero status (reportAndEnd()). No exception gets past it into
+// Qt's event loop.
 void runGuarded(const std::function<void()> &command) noexcept;
 
 } // namespace app

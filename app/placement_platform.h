@@ -1,9 +1,9 @@
 #pragma once
 
 // What placement takes from the window system it is built for. Each side
-// provides askWindowManager(): placement_x11.cpp on Linux desktops (the
-// X11 window manager; on Wayland nothing is told), placement_windows.cpp
-// on Windows; CMake builds one.
+// provides both functions: placement_x11.cpp on Linux desktops (the X11
+// window manager; on Wayland nothing is told), placement_windows.cpp on
+// Windows, placement_wasm.cpp in the browser; CMake builds one.
 
 #include "core/placement.h"
 

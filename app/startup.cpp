@@ -27,7 +27,7 @@ int run(char *program) {
     QApplication::setApplicationName(u"tesk"_s);
     QApplication::setApplicationVersion(QString::fromUtf16(version::text));
     QGuiApplication::setDesktopFileName(QString::fromUtf16(version::appId));
-    runGuarded([] { openMainWindow(); });
+    runGuarded([] { mainWindowShown(openMainWindow()); });
     return QApplication::exec();
 }
 
@@ -37,7 +37,9 @@ Frmtesk *openMainWindow() {
     bindEvents(window);
     placeCentred(window, place);
     keepCentred(window, place);
-    window->show();
+    // (Not show(): where a platform shows a new top-level window full screen
+    // by default, as Qt for WebAssembly does, show() would.)
+    window->setVisible(true);
     return window;
 }
 

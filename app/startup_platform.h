@@ -1,8 +1,11 @@
 #pragma once
 
 // What start-up takes from the system it is built for. Each side provides
-// both functions: startup_unix.cpp for Linux desktops (X11 and Wayland),
-// startup_windows.cpp for Windows; CMake builds one.
+// these functions: startup_unix.cpp for Linux desktops (X11 and Wayland),
+// startup_windows.cpp for Windows, startup_wasm.cpp for the browser; CMake
+// builds one.
+
+class QWidget;
 
 namespace app {
 
@@ -12,5 +15,9 @@ namespace app {
 // trap.
 void beforeOpeningWindowSystem();
 void windowSystemOpened();
+
+// Called, through the error trap, once the main window is shown: the page
+// takes its name from it.
+void mainWindowShown(QWidget *window);
 
 } // namespace app

@@ -124,4 +124,7 @@ void windowSystemOpened() {
     noDisplay.reset();
 }
 
+// A desktop names a window by its own title.
+void mainWindowShown(QWidget *) {}
+
 } // namespace app

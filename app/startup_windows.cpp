@@ -30,4 +30,7 @@ void beforeOpeningWindowSystem() {
 // to miss.
 void windowSystemOpened() {}
 
+// A desktop names a window by its own title.
+void mainWindowShown(QWidget *) {}
+
 } // namespace app

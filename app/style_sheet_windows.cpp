@@ -3,7 +3,7 @@
 // Qt 6.8's modernwindows style plugin (the windowsvista and windows11
 // styles in one) calls QApplication::styleSheet() whatever the
 // configuration, while a Qt configured without style sheets
-// (-no-feature-style-stylesheet, as tools/build-qt-windows configures it)
+// (-no-feature-style-stylesheet, as tools/build-qt configures it)
 // declares the function but does not define it: no program linking the
 // plugin would link. Without style sheets an application has none, which
 // is what this returns. For Qt 6.8 (the only Qt the Windows build uses);

@@ -37,7 +37,8 @@ void describe(const QWidget *window, std::span<const Accessible> table);
 // readers read it back from the control's accessible description ("where am
 // I"), it is kept there until the next announcement. Changes neither the
 // focus nor anything shown. Each window system's file provides it:
-// announce_atspi.cpp on Linux desktops, announce_uia.cpp on Windows.
+// announce_atspi.cpp on Linux desktops, announce_uia.cpp on Windows,
+// announce_wasm.cpp in the browser.
 void announce(QWidget *control, const QString &text);
 
 // Makes labels, editable choosers and plain top-level windows known to

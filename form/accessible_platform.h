@@ -3,7 +3,8 @@
 // What the bridge between Qt and a system's screen readers needs beyond
 // what every system shares (accessible.cpp). Each system's file provides
 // chooserBridge(): chooser_atspi.cpp where readers listen over AT-SPI,
-// chooser_uia.cpp on Windows; CMake builds one.
+// chooser_qt.cpp where Qt's own bridge needs nothing more (Windows, the
+// browser); CMake builds one.
 
 #include <QAccessible>
 

@@ -29,7 +29,8 @@ QFont font(const FontDesc &desc, qreal scale = 1);
 
 // Sets the font of what no control table covers (the menu bar, the error
 // box) as the window system needs it, once that is open: faces_unix.cpp
-// and faces_windows.cpp each provide it, CMake builds one.
+// (Linux desktops) and faces_builtin.cpp (Windows, the browser) each
+// provide it, CMake builds one.
 void setApplicationFont();
 
 } // namespace form

@@ -21,35 +21,35 @@ namespace {
 
 // Pixels as tesk_derive lays them out at build time, painted from where
 // they lie in the executable: nothing is decoded. (Qt reads an image's rows
-// as 32-bit words: data that is not so aligned is copied.)
+// as 32-bit words: data that is not so aligned is copied.) Null for a
+// compiled-in file of another kind.
 QImage derivedPixels(const QString &path) {
     QByteArrayView bytes = compiledIn(path);
+    if (!bytes.startsWith(derivedPixelsMark))
+        return {};
+    bytes = bytes.sliced(derivedPixelsMark.size());
     const auto header = words<3>(bytes); // width, height, bytes per row
-    if (!header || bytes.size() != qsizetype((*header)[1]) * (*header)[2])
+    if (!header || bytes.size() != qsizetype((*header)[1]) * qsizetype((*header)[2]))
         return {};
     const QImage image(reinterpret_cast<const uchar *>(bytes.data()), int((*header)[0]),
                        int((*header)[1]), qsizetype((*header)[2]), QImage::Format_RGB888);
     return quintptr(bytes.data()) % 4 == 0 ? image : image.copy();
 }
 
-// The name of a picture's pixels as tesk_derive writes them.
-bool isDerived(const QString &path) {
-    return path.endsWith(u".pixels");
-}
+struct Decoded {
+    QImage image;
+    bool inPlace; // the pixels where they lie in the executable
+};
 
 // The pictures derived at build time are read in place; the others, decoded.
-QImage decode(const QString &path) {
-    if (isDerived(path)) {
-        QImage image = derivedPixels(path);
-        if (image.isNull())
-            throw Error{invalidPicture, u"Invalid picture %1"_s.arg(path)};
-        return image;
-    }
+Decoded decode(const QString &path) {
+    if (QImage image = derivedPixels(path); !image.isNull())
+        return {image, true};
     QImageReader reader(path);
     QImage image = reader.read();
     if (image.isNull())
         throw Error{invalidPicture, u"Invalid picture %1: %2"_s.arg(path, reader.errorString())};
-    return image;
+    return {image, false};
 }
 
 } // namespace
@@ -62,7 +62,7 @@ QPixmap picture(const Picture &picture, qreal ratio, qreal scale) {
     QPixmap pixmap;
     if (QPixmapCache::find(key, &pixmap))
         return pixmap;
-    QImage image = decode(path);
+    auto [image, inPlace] = decode(path);
     const QSizeF natural = doubled ? QSizeF(image.size()) / 2 : QSizeF(image.size());
     const QSize wanted = (natural * device).toSize();
     // Where the variant's own pixels do not match the screen's, the sharper
@@ -71,8 +71,7 @@ QPixmap picture(const Picture &picture, qreal ratio, qreal scale) {
         image = image.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     image.setDevicePixelRatio(ratio);
     // Derived pixels stay where they lie, in their own format.
-    pixmap = QPixmap::fromImage(std::move(image),
-                                isDerived(path) ? Qt::NoFormatConversion : Qt::AutoColor);
+    pixmap = QPixmap::fromImage(std::move(image), inPlace ? Qt::NoFormatConversion : Qt::AutoColor);
     QPixmapCache::insert(key, pixmap);
     return pixmap;
 }
@@ -87,7 +86,7 @@ void addBackdrop(QWidget *client, const Picture &resource, qreal scale) {
 }
 
 QCursor pointer(const Picture &resource, qreal ratio) {
-    const QPixmap pixmap = picture(resource, ratio);
+    const QPixmap pixmap = picture(resource, pointerRatio(ratio));
     const QSizeF size =
         hotSpotInDevicePixels() ? QSizeF(pixmap.size()) : pixmap.deviceIndependentSize();
     return QCursor(pixmap, int(size.width() / 2), int(size.height() / 2));

@@ -2,6 +2,7 @@
 
 // The compiled-in pictures: a window's backdrop and its own pointer.
 
+#include <QByteArrayView>
 #include <QStringView>
 
 class QCursor;
@@ -10,10 +11,13 @@ class QWidget;
 
 namespace form {
 
+// What begins a picture's pixels as tesk_derive lays them out at build time.
+inline constexpr QByteArrayView derivedPixelsMark("tesk rgb");
+
 // A compiled-in picture and, where it has one, the same picture drawn at
-// twice the resolution (Qt's "@2x" naming). A picture whose name ends in
-// ".pixels" is the form tesk_derive makes at build time, read in place
-// without decoding.
+// twice the resolution (Qt's "@2x" naming). A picture compiled in as
+// tesk_derive lays out its pixels is read in place, without decoding; any
+// other is decoded.
 struct Picture {
     QStringView normal;
     QStringView doubled = {};

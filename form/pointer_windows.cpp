@@ -4,6 +4,10 @@
 
 namespace form {
 
+qreal pointerRatio(qreal screen) {
+    return screen;
+}
+
 // Qt's windows backend reads a hot spot as QCursor gives it.
 bool hotSpotInDevicePixels() {
     return false;

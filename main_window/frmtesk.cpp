@@ -24,8 +24,7 @@ namespace {
 
 constexpr form::ClientArea clientArea{9945, 8685};
 
-constexpr form::Picture backgroundPicture{u":/assets/background.pixels",
-                                          u":/assets/background@2x.jpg"};
+constexpr form::Picture backgroundPicture{u":/assets/background", u":/assets/background@2x.jpg"};
 constexpr form::Picture sword{u":/assets/sword.ico", u":/assets/sword@2x.png"};
 
 constexpr FontDesc sans12{u"MS Sans Serif", 12};
@@ -143,8 +142,10 @@ void Frmtesk::cmClick() {
 }
 
 void Frmtesk::cmdclearClick() {
+    // setText(), not clear(): only setText() tells screen readers that the
+    // text changed, and a reader would go on reading the old value.
     for (QLabel *label : values)
-        label->clear();
+        label->setText({});
     form::announce(cmdok, {});
 }
 

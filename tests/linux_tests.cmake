@@ -173,12 +173,16 @@ foreach(release 12 13)
     set_tests_properties(fresh_debian_${release}_tools_run PROPERTIES LABELS fresh TIMEOUT 1500)
 endforeach()
 
-# The Windows build, cross-built from this tree into build-windows/ with
-# the cached Qt for Windows (tools/setup --windows builds it), and run under
-# Wine: the in-process tests, the real tesk.exe against this build, the
-# installer. It is Debian 13's whichever release runs the tests, so the
-# runs on both releases share it, each testing it under its own Wine.
-set(windows ${PROJECT_SOURCE_DIR}/build-windows)
+# The builds for other systems, which are Debian 13's whichever release
+# runs the tests: tools/test has the other release's run share the first
+# one's, each testing them with its own Wine and Chromium.
+set(TESK_CROSS_BUILDS ${PROJECT_BINARY_DIR} CACHE PATH
+    "The folder the tests build the Windows build and the page in")
+
+# The Windows build, cross-built from this tree with the cached Qt for
+# Windows (tools/setup --windows builds it), and run under Wine: the
+# in-process tests, the real tesk.exe against this build, the installer.
+set(windows ${TESK_CROSS_BUILDS}/windows)
 set(wine ${here}/windows/with-wine.sh)
 add_test(NAME windows_build
          COMMAND ${PROJECT_SOURCE_DIR}/tools/windows --no-setup --tests ${windows})
@@ -203,3 +207,5 @@ set_tests_properties(${windows_tests} PROPERTIES FIXTURES_REQUIRED windows TIMEO
 # windows_files builds the downloads again, under the installer's test.
 set_tests_properties(windows_files windows_installer PROPERTIES RESOURCE_LOCK windows_downloads)
 set_tests_properties(windows_build ${windows_tests} PROPERTIES LABELS windows)
+
+include(web/web_tests.cmake)

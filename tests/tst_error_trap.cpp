@@ -23,9 +23,9 @@ using namespace testing;
 // in the global namespace.)
 static void losePictures() {
     Q_CLEANUP_RESOURCE(main_window_pictures);
-    Q_CLEANUP_RESOURCE(main_window_derived);
+    Q_CLEANUP_RESOURCE(main_window_pictures_1x);
     Q_CLEANUP_RESOURCE(about_window_pictures);
-    Q_CLEANUP_RESOURCE(about_window_derived);
+    Q_CLEANUP_RESOURCE(about_window_pictures_1x);
 }
 
 namespace {

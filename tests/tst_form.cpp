@@ -3,6 +3,7 @@
 
 #include "form/accessible.h"
 #include "form/colours.h"
+#include "form/compiled_in.h"
 #include "form/error.h"
 #include "form/faces.h"
 #include "form/icon.h"
@@ -117,30 +118,34 @@ private slots:
         QCOMPARE(form::picture({path}).size(), size);
     }
 
-    // The pixels and icon sizes derived at build time are the pictures' own,
-    // exactly as decoding them would give.
-    void derivedAtBuildTime_data() {
+    // The pictures as compiled in show exactly the pixels of the files under
+    // assets/: laid out at build time to be read in place where the build
+    // keeps them so, otherwise the JPEG itself, decoded at start-up.
+    void compiledInAsBuilt_data() {
         QTest::addColumn<QString>("derived");
         QTest::addColumn<QString>("picture");
         const QString assets = QStringLiteral(TESK_ASSETS_DIR);
         QTest::newRow("main background")
-            << u":/assets/background.pixels"_s << assets + u"/background.jpg"_s;
-        QTest::newRow("About background") << u":/assets/about.pixels"_s << assets + u"/about.jpg"_s;
+            << u":/assets/background"_s << assets + u"/background.jpg"_s;
+        QTest::newRow("About background") << u":/assets/about"_s << assets + u"/about.jpg"_s;
     }
-    void derivedAtBuildTime() {
+    void compiledInAsBuilt() {
         QFETCH(QString, derived);
         QFETCH(QString, picture);
+        QCOMPARE(form::compiledIn(derived).startsWith(form::derivedPixelsMark),
+                 bool(TESK_PICTURES_IN_PLACE));
         const QImage decoded(picture);
         QVERIFY(!decoded.isNull());
         QCOMPARE(form::picture({derived}).toImage().convertToFormat(QImage::Format_RGB32),
                  decoded.convertToFormat(QImage::Format_RGB32));
     }
-    void derivedIconSizes() {
+    void windowIconAsBuilt() {
+        QCOMPARE(form::compiledIn(u":/assets/glassware.icon"_s).isEmpty(), !TESK_PICTURES_IN_PLACE);
         const QIcon decoded = form::icon(u":/assets/glassware.ico"_s);
         const QIcon derived = form::icon(u":/assets/glassware.ico"_s, u":/assets/glassware.icon"_s);
         QCOMPARE(derived.availableSizes(), decoded.availableSizes());
         for (const QSize &size : decoded.availableSizes())
-            QCOMPARE(derived.pixmap(size).toImage(),
+            QCOMPARE(derived.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32),
                      decoded.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32));
     }
 

@@ -3,8 +3,9 @@
 // frame:
 //
 //   tesk_derive pixels PICTURE OUTPUT
-//       the picture's pixels: width, height and bytes per row (32-bit words),
-//       then its rows in 24-bit RGB, as QImage lays them out
+//       the picture's pixels: form::derivedPixelsMark; width, height and
+//       bytes per row (32-bit words); then its rows in 24-bit RGB, as QImage
+//       lays them out
 //   tesk_derive icon ICON OUTPUT
 //       every size of a window icon as Qt hands it to the window system
 //       (_NET_WM_ICON): width, height, then 32-bit ARGB, size after size
@@ -13,6 +14,7 @@
 // the machine that builds it.
 
 #include "form/icon.h"
+#include "form/pictures.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -42,7 +44,8 @@ bool pixels(const QString &picture, QFile &output) {
     const QImage image = reader.read().convertToFormat(QImage::Format_RGB888);
     if (image.isNull())
         return false;
-    return writeWords(output, {quint32(image.width()), quint32(image.height()),
+    return write(output, form::derivedPixelsMark.data(), form::derivedPixelsMark.size()) &&
+           writeWords(output, {quint32(image.width()), quint32(image.height()),
                                quint32(image.bytesPerLine())}) &&
            write(output, image.constBits(), image.sizeInBytes());
 }

@@ -5,7 +5,13 @@
 # come out byte for byte the same when built again.
 #   check-files.sh VERSION WINDOWS_BUILD_DIR
 set -euo pipefail
+source "$(dirname "$0")/../needs.sh"
 version=$1 build=$2
+# The build again below is Debian 13's: elsewhere tools/windows makes it in
+# its chroot, as root. (Asked first, before the downloads are moved away.)
+if [[ $(. /etc/os-release && echo "$VERSION_ID") != 13 ]]; then
+    needs_root "tools/windows builds in the Debian 13 chroot of tools/in-debian here"
+fi
 exe=$build/tesk.exe
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -23,7 +29,7 @@ grep -q '^Subsystem.*(Windows GUI)' <<<"$headers" || fail "not a GUI program"
 # take them from. No DLL of the toolchain or of Qt: it would have to ship
 # beside the .exe.
 known='advapi32|clbcatq|combase|comdlg32|coml2|difxapi|gdi32|gdiplus|imagehlp|imm32|kernel32|msctf|msvcrt|normaliz|nsi|ole32|oleaut32|psapi|rpcrt4|sechost|setupapi|shcore|shell32|shlwapi|user32|wldap32|ws2_32|ntdll|api-ms-win-[a-z0-9-]+'
-imports=$(sed -n 's/^\tDLL Name: //p' <<<"$headers" | tr 'A-Z' 'a-z' | sort -u)
+imports=$(sed -n 's/^\tDLL Name: //p' <<<"$headers" | tr '[:upper:]' '[:lower:]' | sort -u)
 [[ -n $imports ]] || fail "no imports read"
 others=$(grep -vxE "($known)\.dll" <<<"$imports" || true)
 [[ -z $others ]] || fail "imports at start DLLs that are not Known DLLs: $others"
@@ -62,7 +68,7 @@ for needed in 'ParaType' 'SIL Open Font License' 'Qt 6' 'FreeType' 'HarfBuzz' 'l
 done
 # The Corresponding Source: the program's tree and Qt's source as built.
 sources=$(tar -tJf "$source")
-for needed in "tesk-$version/CMakeLists.txt" "tesk-$version/tools/build-qt-windows" \
+for needed in "tesk-$version/CMakeLists.txt" "tesk-$version/tools/build-qt" \
               "tesk-$version/qt/configure-line.txt"; do
     grep -qx -- "$needed" <<<"$sources" || fail "the source archive holds no $needed"
 done
@@ -78,8 +84,9 @@ grep -q '^Magic.*PE32+' <<<"$(x86_64-w64-mingw32-objdump -p "$setup")" || fail "
 # Built again, from the same tree, later: the same bytes.
 cp "$zip" "$setup" "$source" "$work/"
 rm "$zip" "$setup" "$source"
-# (As tools/windows builds them: on Debian 13, or in its chroot.)
-"$(dirname "$0")/../../tools/windows" --no-setup --tests "$build" >/dev/null
+# (As tools/windows builds them: on Debian 13, or in its chroot. Nothing
+# to read on standard input: sudo asks for no password there.)
+"$(dirname "$0")/../../tools/windows" --no-setup --tests "$build" </dev/null >/dev/null
 for file in "$zip" "$setup" "$source"; do
     cmp "$file" "$work/$(basename "$file")" || fail "$(basename "$file") differs when built again"
 done

@@ -8,9 +8,10 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../x11/lib.sh"
 source "$here/lib.sh"
 scenario=$1 exe=$2 linux_tesk=$3 probe=$4
-load_layout "$5"
+layout_program=$5
+load_layout "$layout_program"
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap 'end_started; rm -rf "$work"' EXIT
 
 # Wine draws the Windows frame itself (with-wine.sh): the X window is the
 # whole Windows window, frame included, and its client area lies at its
@@ -58,7 +59,7 @@ close_about_and_end() {
 # values_shown SHOT [all]: in the picture SHOT of the main window, all eight
 # value labels hold a text (with "all"), or none does.
 values_shown() {
-    /usr/bin/python3 "$here/compare_shots.py" values "$1" "$layout_file" "${@:2}"
+    /usr/bin/python3 "$here/../shots/compare_shots.py" values "$1" "$layout_file" "${@:2}"
 }
 
 layout_file=$work/layout
@@ -108,7 +109,7 @@ works_under_wine() {
     xdotool type --delay 50 'Желязо'
     click_at "$id" Frmtesk cmdok
     shoot_client "$id" Frmtesk "$work/no-symbol.png"
-    /usr/bin/python3 "$here/compare_shots.py" same-values "$work/iron.png" "$work/no-symbol.png" \
+    /usr/bin/python3 "$here/../shots/compare_shots.py" same-values "$work/iron.png" "$work/no-symbol.png" \
         "$layout_file" || fail "a text that is no symbol changed the values"
 
     local ox oy bx by
@@ -147,6 +148,7 @@ safe_in_downloads() {
     # Started from there, C: is the current drive.
     (cd "$folder" && WINEDEBUG=+debugstr exec wine tesk.exe) >"$work/output.log" 2>&1 &
     pid=$!
+    started+=("$pid")
     local id about
     id=$(wine_window "$main_title")
     wine_focused "$id"
@@ -166,23 +168,7 @@ safe_in_downloads() {
 # the main one: the pictures equal pixel for pixel, each text in the same
 # place, at the same size, with as much ink.
 looks_like_linux() {
-    local x y w h cw ch window
-    "$linux_tesk" &
-    local linux_pid=$! linux_id
-    linux_id=$(wait_window "$linux_pid" "$main_title")
-    xdotool type --delay 50 Fe
-    click_button "$linux_id" cmdok
-    for window in Frmtesk frmabout; do
-        if [[ $window == frmabout ]]; then
-            click_button "$linux_id" cmdabout
-            linux_id=$(wait_window "$linux_pid" frmabout)
-        fi
-        read -r x y w h < <(geometry "$linux_id")
-        read -r cw ch < <(client_size "$window")
-        xdotool mousemove 0 0
-        grab "$x" $((y + h - ch)) "$cw" "$ch" "$work/linux-$window.png"
-    done
-    kill "$linux_pid"
+    "$here/../shots/linux-shots.sh" "$work" "$linux_tesk" "$layout_program"
 
     start "$exe"
     local id about
@@ -197,7 +183,7 @@ looks_like_linux() {
     close_about_and_end "$id" "$about"
     local unlike=()
     for window in Frmtesk frmabout; do
-        /usr/bin/python3 "$here/compare_shots.py" alike "$window" "$work/linux-$window.png" \
+        /usr/bin/python3 "$here/../shots/compare_shots.py" alike "$window" "$work/linux-$window.png" \
             "$work/windows-$window.png" "$layout_file" || unlike+=("$window")
     done
     ((${#unlike[@]} == 0)) || fail "the Windows build does not look like the Linux build: ${unlike[*]}"

@@ -1,33 +1,38 @@
 #!/usr/bin/python3
 """Writes the notices of Qt and of the third-party code built into a static
-Qt for Windows configured as tools/build-qt-windows does: for each
-component, what its qt_attribution.json in the qtbase source says (name,
-version, copyright, licence) and the text of its licence.
+Qt configured as tools/build-qt does, for Windows or for WebAssembly: for
+each component, what its qt_attribution.json in the qtbase source says
+(name, version, copyright, licence) and the text of its licence.
 
-    qt_notices.py QTBASE_SOURCE_DIR QT_VERSION OUTPUT
+    qt_notices.py windows|wasm QTBASE_SOURCE_DIR QT_VERSION OUTPUT
 """
 import json
 import os
 import sys
 
 # The folders of qtbase's source whose code the configuration builds into
-# Core, Gui, Widgets and the windows platform and style plugins. Left out:
-# what serves other systems (Android, WebAssembly, xcb, macOS, D-Bus,
-# Vulkan, OpenGL, forkfd), what the configuration turns off (network's
-# libpsl, the Markdown reader md4c, the MIME database), ARM's pixman, and
-# what only Qt Test carries.
+# Core, Gui, Widgets and a system's platform and style plugins. Left out:
+# what serves other systems (Android, xcb, macOS, D-Bus, Vulkan, OpenGL,
+# forkfd), what the configuration turns off (network's libpsl, the Markdown
+# reader md4c, the MIME database), ARM's pixman, and what only Qt Test
+# carries.
 BUILT_IN = [
-    "src/3rdparty/D3D12MemoryAllocator", "src/3rdparty/blake2", "src/3rdparty/double-conversion",
+    "src/3rdparty/blake2", "src/3rdparty/double-conversion",
     "src/3rdparty/easing", "src/3rdparty/freetype", "src/3rdparty/harfbuzz-ng", "src/3rdparty/icc",
     "src/3rdparty/libjpeg", "src/3rdparty/libpng", "src/3rdparty/md4", "src/3rdparty/md5",
     "src/3rdparty/pcre2", "src/3rdparty/rfc6234", "src/3rdparty/sha1", "src/3rdparty/sha3",
     "src/3rdparty/siphash", "src/3rdparty/tinycbor", "src/3rdparty/zlib", "src/corelib/text",
     "src/gui/painting", "src/gui/rhi", "src/gui/text",
 ]
+# Each system's own: the windows platform's Direct3D allocator. (The wasm
+# platform's fonts are left out of its build: dist/web/qt-without-fonts.patch.)
+OWN = {"windows": ["src/3rdparty/D3D12MemoryAllocator"], "wasm": []}
+# What the program is called where it is built with that Qt.
+PROGRAM = {"windows": "tesk.exe", "wasm": "the page's tesk.wasm"}
 
 
-def components(source):
-    for folder in BUILT_IN:
+def components(system, source):
+    for folder in sorted(BUILT_IN + OWN[system]):
         with open(os.path.join(source, folder, "qt_attribution.json"), encoding="utf-8") as file:
             found = json.loads(file.read(), strict=False)
         for entry in found if isinstance(found, list) else [found]:
@@ -41,15 +46,16 @@ def licence_texts(source, folder, entry):
             yield file.read().strip()
 
 
-def main(source, version, output):
+def main(system, source, version, output):
     rule = "-" * 72
+    program = PROGRAM[system]
     parts = [
         f"Qt {version} (qtbase), by The Qt Company Ltd. and other contributors, is built into\n"
-        "tesk.exe under the GNU General Public License version 3 (GPL-3.0-only), the\n"
+        f"{program} under the GNU General Public License version 3 (GPL-3.0-only), the\n"
         "licence whose text LICENSE.txt holds. Qt's source, as built, is part of the\n"
-        "Corresponding Source of tesk.exe.\n\n"
+        f"Corresponding Source of {program}.\n\n"
         "Qt carries the following third-party code, under the licences given."]
-    for folder, entry in components(source):
+    for folder, entry in components(system, source):
         head = [entry.get("Name", entry.get("Id", folder))]
         if entry.get("Version"):
             head[0] += " " + str(entry["Version"])

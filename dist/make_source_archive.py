@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Writes the Corresponding Source of tesk.exe as one tar.xz, the same
+"""Writes the Corresponding Source of a download as one tar.xz, the same
 bytes whenever and wherever it runs: the program's source tree as git
 knows it, under FOLDER/, and the files of Qt's source as built, under
 FOLDER/qt/ (Debian's source package and how it was configured). Every

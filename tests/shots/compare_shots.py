@@ -6,24 +6,24 @@ tesk_layout prints ("WINDOW NAME INDEX LEFT TOP WIDTH HEIGHT" a line).
         every value label holds a text (with "all"), or none does
     compare_shots.py same-values A B LAYOUT
         the value labels look the same in both
-    compare_shots.py alike WINDOW LINUX WINDOWS LAYOUT
-        the two builds' WINDOW (Frmtesk, frmabout) alike: the picture equal
-        pixel for pixel wherever no control covers it, and every text in the
-        same place, at the same size, as dark and as heavy
+    compare_shots.py alike WINDOW LINUX OTHER LAYOUT
+        the Linux build's WINDOW (Frmtesk, frmabout) and another build's (the
+        Windows one under Wine, the page in a browser) alike: the picture
+        equal pixel for pixel wherever no control covers it, and every text
+        in the same place, at the same size, as dark and as heavy
 """
 import sys
 
 from PIL import Image
 
-# How far a text's edges may lie apart between two renderers (FreeType on
-# Linux, the Windows font engine), in pixels; the right edge also by a
-# twentieth of the text's width, since Windows rounds each glyph's advance
-# to whole pixels.
+# How far a text's edges may lie apart between two builds' renderers, in
+# pixels; the right edge also by a twentieth of the text's width, where a
+# renderer rounds each glyph's advance to whole pixels.
 TEXT_TOLERANCE = 2
 ADVANCE_ROUNDING = 0.05
-# How much more or less ink a text may carry on Windows than on Linux: the
-# renderers smooth differently, but a text drawn thin and grey, or bold,
-# is a fault.
+# How much more or less ink a text may carry in the other build than on
+# Linux: the renderers smooth differently, but a text drawn thin and grey,
+# or bold, is a fault.
 INK_TOLERANCE = 0.2
 # The chooser's drop-down button, drawn by each system's style, at its right.
 DROP_DOWN_WIDTH = 24
@@ -110,16 +110,16 @@ def same_values(first, second, layout):
     return not changed
 
 
-def alike(window, linux_shot, windows_shot, layout):
-    linux, windows, found = load(linux_shot), load(windows_shot), controls(layout, window)
-    if linux.size != windows.size:
-        print(f"client areas {linux.size} and {windows.size}")
+def alike(window, linux_shot, other_shot, layout):
+    linux, other, found = load(linux_shot), load(other_shot), controls(layout, window)
+    if linux.size != other.size:
+        print(f"client areas {linux.size} and {other.size}")
         return False
     covered = set()
     for left, top, width, height in found.values():
         covered.update((x, y) for x in range(left, left + width) for y in range(top, top + height))
     differ = sum(1 for y in range(linux.height) for x in range(linux.width)
-                 if (x, y) not in covered and linux.getpixel((x, y)) != windows.getpixel((x, y)))
+                 if (x, y) not in covered and linux.getpixel((x, y)) != other.getpixel((x, y)))
     faults = [f"the picture differs in {differ} pixels"] if differ else []
 
     for (name, index), rect in sorted(found.items()):
@@ -130,20 +130,20 @@ def alike(window, linux_shot, windows_shot, layout):
         options = {} if label else {"inset": 5 if name.startswith("cm") else 3, "dark_only": True}
         if name.startswith("cmb"):
             rect = (rect[0], rect[1], rect[2] - DROP_DOWN_WIDTH, rect[3])
-        (box, ink), (windows_box, windows_ink) = (text_box(linux, rect, **options),
-                                                  text_box(windows, rect, **options))
+        (box, ink), (other_box, other_ink) = (text_box(linux, rect, **options),
+                                              text_box(other, rect, **options))
         control = f"{window} {name}({index})"
-        print(f"{control}: ink {ink} on Linux, {windows_ink} on Windows")
-        if box is None or windows_box is None:
-            if box != windows_box:
-                faults.append(f"{control}: text {box} on Linux, {windows_box} on Windows")
+        print(f"{control}: ink {ink} on Linux, {other_ink} in the other build")
+        if box is None or other_box is None:
+            if box != other_box:
+                faults.append(f"{control}: text {box} on Linux, {other_box} in the other build")
             continue
-        edges = [abs(a - b) for a, b in zip(box, windows_box)]
+        edges = [abs(a - b) for a, b in zip(box, other_box)]
         right_tolerance = TEXT_TOLERANCE + ADVANCE_ROUNDING * (box[2] - box[0])
         if max(edges[:2] + edges[3:]) > TEXT_TOLERANCE or edges[2] > right_tolerance:
-            faults.append(f"{control}: text at {box} on Linux, {windows_box} on Windows")
-        if abs(windows_ink - ink) > INK_TOLERANCE * ink:
-            faults.append(f"{control}: ink {ink} on Linux, {windows_ink} on Windows")
+            faults.append(f"{control}: text at {box} on Linux, {other_box} in the other build")
+        if abs(other_ink - ink) > INK_TOLERANCE * ink:
+            faults.append(f"{control}: ink {ink} on Linux, {other_ink} in the other build")
     for fault in faults:
         print(fault)
     return not faults

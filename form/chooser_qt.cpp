@@ -1,5 +1,5 @@
-// The editable chooser where readers listen over UI Automation: Windows.
-// Qt's own bridge tells them all they need.
+// The editable chooser where Qt's own bridge tells screen readers all it
+// can of it: UI Automation on Windows, the page's elements in the browser.
 
 #include "accessible_platform.h"
 
