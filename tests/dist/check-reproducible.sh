@@ -18,20 +18,22 @@ fail() {
 
 # Not varied: the user, which needs another user on the machine and sudo
 # (and Debian 12's reprotest cannot, Debian bug 1108550), and the host
-# name, whose namespace the suite's chroots do not allow.
+# name, which reprotest sets in a user namespace of its own: the chroot
+# the suite runs its Debian 13 part in cannot make one.
 vary=-user_group,-domain_host
 if [[ ! -w /dev/fuse ]] || ! command -v disorderfs >/dev/null; then
     echo "the order of the files is not varied: no FUSE here"
     vary+=,-fileordering
 fi
+echo "reprotest --vary=$vary (+all but these)"
 rm -rf "$out/reprotest"
 # The build without tests checks its own cache as it goes: reprotest
 # keeps only the packages.
-check_cache='grep -qx BUILD_TESTING:BOOL=OFF obj-*/CMakeCache.txt
-    && ! grep -qE "^(Qt6Test_DIR|X11_X11_INCLUDE_PATH):" obj-*/CMakeCache.txt'
+check_cache='grep -qx BUILD_TESTING:BOOL=OFF obj-*/CMakeCache.txt'
+check_cache+=' && ! grep -qE "^(Qt6Test_DIR|X11_X11_INCLUDE_PATH):" obj-*/CMakeCache.txt'
 if ! env -u SOURCE_DATE_EPOCH -u MAKEFLAGS -u MFLAGS -u MAKELEVEL -u DEB_BUILD_PROFILES \
         DEB_BUILD_OPTIONS="nocheck parallel=2" \
-        reprotest --vary="$vary" --min-cpus=2 --store-dir="$out/reprotest" \
+        reprotest -v --vary="$vary" --min-cpus=2 --store-dir="$out/reprotest" \
         -c "dpkg-buildpackage -us -uc -b -Pnocheck && $check_cache" \
         "$out/tree" '../*.deb' -- null >"$out/reprotest.log" 2>&1; then
     tail -n 200 "$out/reprotest.log" >&2
