@@ -9,10 +9,14 @@ per-pair ratios, then each page's size, raw and as gzip.
 
     web_startup.py WEB_BUILD_DIR [PAIRS]     (default 15)
 """
+import sys
+
+# The modules it takes from the source tree leave no compiled copy there.
+sys.dont_write_bytecode = True
+
 import gzip
 import os
 import statistics
-import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tests", "web"))
 from browser import Browser, address, served, wait_for  # noqa: E402

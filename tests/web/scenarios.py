@@ -9,11 +9,15 @@ test pages beside it. TESK_LAYOUT (the Linux build's tesk_layout) tells
 where the windows' controls lie. looks_like_linux also takes the Linux
 build's screenshots of both windows (tests/shots/linux-shots.sh).
 """
+import sys
+
+# The modules it takes from the source tree leave no compiled copy there.
+sys.dont_write_bytecode = True
+
 import base64
 import gzip
 import os
 import subprocess
-import sys
 import tempfile
 
 from browser import Browser, Failure, address, check, served, wait_for
