@@ -43,9 +43,9 @@ def first_paint(browser, url, title):
          if w >= rect[2] and h >= rect[3]), None))
 
 
-def quartiles(values):
+def quartiles(values, digits=1):
     q = statistics.quantiles(values, n=4, method="inclusive")
-    return f"{statistics.median(values):8.1f} ({q[0]:.1f}-{q[2]:.1f})"
+    return f"{statistics.median(values):.{digits}f} ({q[0]:.{digits}f}-{q[2]:.{digits}f})"
 
 
 def size(folder, name):
@@ -71,7 +71,7 @@ def main(build, pairs=15):
     ratios = [t / b for t, b in zip(times["tesk"], times["bare"])]
     print(f"Headless Chromium, {pairs} pairs: medians (quartiles)")
     print(f"  navigation to first complete paint, ms: tesk {quartiles(times['tesk'])}, "
-          f"bare window {quartiles(times['bare'])}, ratio (per pair) {quartiles(ratios)}")
+          f"bare window {quartiles(times['bare'])}, ratio (per pair) {quartiles(ratios, 2)}")
     for who, wasm in (("tesk", "tesk.wasm"), ("bare", "bench_bare.wasm")):
         files = sorted(os.listdir(pages[who]))
         raw = sum(size(pages[who], f)[0] for f in files)
