@@ -2,7 +2,7 @@
 # the notices and licences of the faces built into the program, as the font
 # packages of the build machine give them (make_copyright.py). Where dpkg
 # is, also the Debian package's tesk:Static-Built-Using, which names those
-# packages' sources. Included by dist/ and dist/windows/.
+# packages' sources. Included by dist/ and dist/downloads.cmake.
 set(TESK_COPYRIGHT ${PROJECT_BINARY_DIR}/dist/copyright)
 set(face_terms /usr/share/doc/fonts-paratype/copyright /usr/share/doc/fonts-sil-andika/copyright)
 set(built_using)

@@ -7,17 +7,6 @@
 
 using namespace testing;
 
-namespace {
-
-QStringList row(std::initializer_list<const char16_t *> cells) {
-    QStringList list;
-    for (const char16_t *cell : cells)
-        list << QString::fromUtf16(cell);
-    return list;
-}
-
-} // namespace
-
 class LookupTest : public QObject {
     Q_OBJECT
 
@@ -27,25 +16,28 @@ private slots:
     void init() { window = showMainWindow(); }
     void cleanup() { closeAll(); }
 
+    // The table's own values are pinned by the core's tests; here, that each
+    // lands on its own label, an empty cell included. The labels are named
+    // here rather than taken in the window's order, so a swap there shows.
     void confirmShowsTheRow_data() {
         QTest::addColumn<QString>("symbol");
-        QTest::addColumn<QStringList>("shown");
-        QTest::newRow("H, every cell")
-            << u"H"_s
-            << row({u"Hydrogen", u"IA", u"1", u"1.00797", u"20.4", u"14", u"0.08375", u"1"});
-        QTest::newRow("Tc, last row")
-            << u"Tc"_s
-            << row({u"Technetium", u"VIIB", u"5", u"98.906", u"4900", u"2445", u"11500", u"43"});
-        QTest::newRow("Na, no density")
-            << u"Na"_s << row({u"Sodium", u"IA", u"3", u"22.9898", u"1165", u"371", u"", u"11"});
+        QTest::newRow("H, first row") << u"H"_s;
+        QTest::newRow("Tc, last row") << u"Tc"_s;
+        QTest::newRow("Na, no density") << u"Na"_s;
     }
     void confirmShowsTheRow() {
         QFETCH(QString, symbol);
-        QFETCH(QStringList, shown);
         auto *cmbel = control<QComboBox>(window, u"cmbel");
         type(cmbel->lineEdit(), symbol);
         click(window, u"cmdok");
-        QCOMPARE(values(window), shown);
+        using enum elements::Cell;
+        static constexpr std::pair<QStringView, elements::Cell> labels[]{
+            {u"lblname", Name},     {u"lblgr", Group},       {u"lblpe", Period},
+            {u"lblam", AtomicMass}, {u"lbltk", Boiling},     {u"lbltt", Melting},
+            {u"lblpl", Density},    {u"lblno", AtomicNumber}};
+        const elements::Element *row = elements::find(symbol);
+        for (const auto &[label, cell] : labels)
+            QCOMPARE(control<QLabel>(window, label)->text(), row->cells[cell].toString());
         // The chooser is left as it was; the focus stays where the click put it.
         QCOMPARE(cmbel->currentText(), symbol);
         QCOMPARE(cmbel->count(), 112);
